@@ -1,0 +1,15 @@
+// The 118 chemical elements by atomic number, ended by a row with null names.
+#pragma once
+
+#include <cstdint>
+
+struct ElementRecord {
+    int32_t number;     // atomic number, equal to the row's position counted from 1; -1 ends the table
+    const char* symbol;
+    const char* name;
+    double weight;      // atomic weight, g/mol
+};
+
+constexpr int ElementCount = 118;
+
+extern const ElementRecord ElementTable[];

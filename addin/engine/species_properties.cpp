@@ -1,0 +1,65 @@
+#include "species_properties.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "addin/data/element_table.h"
+#include "engine_status.h"
+#include "same_name.h"
+#include "species_lookup.h"
+#include "thermo_constants.h"
+
+// The polynomials are written in a fixed order of operations: results must agree to the
+// last bit with the values that workbooks already store.
+
+double MolecularWeight(const char* name) {
+    if (name != nullptr) {
+        const unsigned key = NameKey(name);
+        for (const ElementRecord* row = ElementTable; row->name != nullptr; ++row) {
+            if ((NameKey(row->name) == key && SameName(row->name, name)) ||
+                (NameKey(row->symbol) == key && SameName(row->symbol, name))) {
+                return SetStatus(StatusOk, 0, row->weight);
+            }
+        }
+    }
+    const SpeciesInterval* record = FindSpecies(name);
+    if (record == nullptr) return SetStatus(StatusNotFound, 0, NoValue);
+    return SetStatus(StatusOk, 0, record->weight);
+}
+
+double HeatOfFormation(const char* name) {
+    const SpeciesInterval* record = FindSpecies(name);
+    if (record == nullptr) return SetStatus(StatusNotFound, 0, NoValue);
+    return SetStatus(StatusOk, 0, record->formation / record->weight);
+}
+
+double SpeciesSpecificHeat(const char* name, double temperature) {
+    int32_t code;
+    const SpeciesInterval* r = FindInterval(name, temperature, &code);
+    if (r == nullptr) return SetStatus(code, 0, NoValue);
+    const double T = temperature;
+    const double p = (((r->a7 * T + r->a6) * T + r->a5) * T + r->a4) * T + r->a3;
+    const double q = (r->a2 + r->a1 / T) / T;
+    return SetStatus(StatusOk, 0, GasConstant * (p + q) / r->weight);
+}
+
+double SpeciesEnthalpy(const char* name, double temperature) {
+    int32_t code;
+    const SpeciesInterval* r = FindInterval(name, temperature, &code);
+    if (r == nullptr) return SetStatus(code, 0, NoValue);
+    const double T = temperature;
+    const double p = (((r->a7 / 5 * T + r->a6 / 4) * T + r->a5 / 3) * T + r->a4 / 2) * T + r->a3;
+    const double q = (r->a2 * std::log(T) - r->a1 / T) / T;
+    return SetStatus(StatusOk, 0, GasConstant * (T * (p + q) + r->b1) / r->weight);
+}
+
+double SpeciesEntropy(const char* name, double temperature, double pressure) {
+    if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
+    int32_t code;
+    const SpeciesInterval* r = FindInterval(name, temperature, &code);
+    if (r == nullptr) return SetStatus(code, 0, NoValue);
+    const double T = temperature;
+    const double p = (((r->a7 / 4 * T + r->a6 / 3) * T + r->a5 / 2) * T + r->a4) * T;
+    const double u = ((p + r->a3 * std::log(T)) - (r->a2 + (r->a1 / 2) / T) / T) + r->b2;
+    return SetStatus(StatusOk, 0, GasConstant * (u - std::log(pressure / ReferencePressure)) / r->weight);
+}
