@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything: the native tree (engine, tools, tests, benchmarks) and its twin with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Missing packages are installed first.
+# Builds everything into dist/: the native tree (engine, add-in code against a substitute
+# host, tools, tests, benchmarks), its twin under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets, and both Windows cross builds. Missing
+# packages are installed first.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install_packages.sh
+
+# Reproducible artefacts: the build date and time compiled into the add-in come from the
+# last commit, not from the clock.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || echo 1461929827)
+fi
+export SOURCE_DATE_EPOCH
 
 configure() {  # build directory, then extra CMake arguments
     local dir=$1
@@ -15,7 +24,21 @@ configure() {  # build directory, then extra CMake arguments
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=Release
-cmake --build build/native
-
+configure build/win64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake
+configure build/win32 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake
 configure build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARAN_SANITIZE=ON
+configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARAN_FUZZ=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+# The native tools make the workbook, the paper and the images; both add-in builds come
+# next; the installers embed all of them, so they are built last.
+cmake --build build/native
+for tree in win64 win32; do
+    if cmake --build build/$tree --target help | grep -q '^addin:'; then
+        cmake --build build/$tree --target addin
+    fi
+done
+cmake --build build/win64
+cmake --build build/win32
 cmake --build build/sanitize
+cmake --build build/fuzz

@@ -4,8 +4,15 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ python3     # native build and generators
-    libgtest-dev libbenchmark-dev     # tests and benchmarks
+    cmake ninja-build g++ python3                       # native build and generators
+    libgtest-dev libbenchmark-dev                       # tests and benchmarks
+    clang libclang-rt-14-dev                            # libFuzzer
+    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64  # Windows builds
+    wine wine64 xvfb x11-apps imagemagick               # Windows tests, screenshots
+    icoutils                                            # wrestool: resources of PE files
+    libcairo2-dev                                       # reference paper, banner, icon
+    poppler-utils                                       # pdfinfo, pdftotext, pdftoppm
+    python3-xlrd libreoffice-calc-nogui                 # readers of the example workbook
 )
 
 missing=()
@@ -20,4 +27,4 @@ echo "installing: ${missing[*]}"
 SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"

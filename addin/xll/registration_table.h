@@ -1,0 +1,22 @@
+// The one description of the worksheet functions: names, argument names, type letters
+// and help texts. Registration with Excel, the command-line help and the reference paper
+// all read it.
+#pragma once
+
+// One record of a function group: the function's own record (result letter, name, help),
+// one record per argument (letter, name, help), then a record with letter 0. A further
+// record with letter 0 ends the table.
+struct RegistrationEntry {
+    char type;  // Excel type_text letter: 'R' XLOPER, 'I' 16-bit integer, 'C' string, 'B' double
+    const char* name;
+    const char* help;
+};
+
+extern const RegistrationEntry RegistrationTable[];
+
+// A counted string "Kelvaran Properties V1.00": byte 0 holds the length, a zero byte
+// follows the text. Category, Add-in Manager name and the alerts' title.
+extern const char AddinTitle[];
+
+// At most this many arguments per function.
+constexpr int MaxArguments = 30;

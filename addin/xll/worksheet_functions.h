@@ -1,0 +1,20 @@
+// The eleven worksheet functions, exported under these names. Each returns a pointer to
+// a static record owned by the add-in (a number, a row, or a message text) that stays
+// valid until the next call of any of them.
+#pragma once
+
+#include <cstdint>
+
+#include "xlcall.h"
+
+XLEXPORT LPXLOPER XLAPI Element(int16_t number);
+XLEXPORT LPXLOPER XLAPI Substance(int16_t index);
+XLEXPORT LPXLOPER XLAPI Weight(const char* name);
+XLEXPORT LPXLOPER XLAPI MixWeight(LPXLOPER names, LPXLOPER mfrac);
+XLEXPORT LPXLOPER XLAPI Formation(const char* name);
+XLEXPORT LPXLOPER XLAPI SpecificHeat(const char* name, double temperature);
+XLEXPORT LPXLOPER XLAPI MixSpecificHeat(LPXLOPER names, LPXLOPER mfrac, double temperature);
+XLEXPORT LPXLOPER XLAPI Enthalpy(const char* name, double temperature);
+XLEXPORT LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature);
+XLEXPORT LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure);
