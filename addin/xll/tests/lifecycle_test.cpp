@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "addin/xll/registration.h"
+#include "expected_registrations.h"
 #include "host_fixture.h"
 
 XLEXPORT int XLAPI xlAutoOpen();
@@ -36,29 +37,7 @@ TEST_F(Lifecycle, OpenRegistersElevenFunctionsWithTheirTexts) {
     HostSetModulePath(Path);
     ASSERT_EQ(xlAutoOpen(), 1);
     ASSERT_EQ(HostRegistrationCount(), 11);
-    const std::vector<std::vector<std::string>> expected = {
-        {Path, "Element", "RI", "Element", "number", "1", Category, "", "", "element name", "atomic number (1-118)"},
-        {Path, "Substance", "RI", "Substance", "index", "1", Category, "", "", "element name", "index (1-2035)"},
-        {Path, "Weight", "RC", "Weight", "name", "1", Category, "", "", "molecular weight of a substance",
-         "case-sensitive string"},
-        {Path, "MixWeight", "RRR", "MixWeight", "names,mfrac", "1", Category, "", "", "molecular weight of mixture",
-         "array of names", "array of mole fractions"},
-        {Path, "Formation", "RC", "Formation", "name", "1", Category, "", "", "heat of formation [kJ/mol]",
-         "case-sensitive string"},
-        {Path, "SpecificHeat", "RCB", "SpecificHeat", "name,temperature", "1", Category, "", "",
-         "specific heat [kJ/mol/\xB0K]", "case-sensitive string", "temperature [\xB0K]"},
-        {Path, "MixSpecificHeat", "RRRB", "MixSpecificHeat", "names,mfrac,temperature", "1", Category, "", "",
-         "specific heat of mixtue [kJ/mol/\xB0K]", "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {Path, "Enthalpy", "RCB", "Enthalpy", "name,temperature", "1", Category, "", "", "enthalpy [kJ/mol]",
-         "case-sensitive string", "temperature [\xB0K]"},
-        {Path, "MixEnthalpy", "RRRB", "MixEnthalpy", "names,mfrac,temperature", "1", Category, "", "",
-         "enthalpy of mixture [kJ/mol]", "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {Path, "Entropy", "RCBB", "Entropy", "name,temperature,pressure", "1", Category, "", "",
-         "entropy [kJ/mol/\xB0K]", "case-sensitive string", "temperature [\xB0K]", "pressure [kPa]"},
-        {Path, "MixEntropy", "RRRBB", "MixEntropy", "names,mfrac,temperature,pressure", "1", Category, "", "",
-         "entropy of mixture [kJ/mol/\xB0K]", "array of names", "array of mole fractions", "temperature [\xB0K]",
-         "pressure [kPa]"},
-    };
+    const std::vector<std::vector<std::string>> expected = ExpectedRegistrations(Path);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Registration(i), expected[i]) << "registration " << i + 1;
     EXPECT_EQ(HostAlertCount(), 0);
     EXPECT_EQ(HostCallCount(xlGetName), 1);
@@ -108,15 +87,21 @@ TEST_F(Lifecycle, AddAndRemoveAnnounceTheBuild) {
     EXPECT_EQ(xlAutoAdd(), 1);
     EXPECT_EQ(xlAutoRemove(), 1);
     ASSERT_EQ(HostAlertCount(), 2);
-    const std::regex loaded("Kelvaran Properties V1\\.00 (Loaded|Removed)!\nbuilt on [A-Z][a-z]{2} [ 1-3][0-9] "
-                            "[0-9]{4} at [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
+    const char* const heads[] = {"Kelvaran Properties V1.00 Loaded!\nbuilt on ",
+                                 "Kelvaran Properties V1.00 Removed!\nbuilt on "};
     for (int i = 0; i < 2; ++i) {
-        const std::string text = Counted(HostAlertText(i));
-        EXPECT_TRUE(std::regex_match(text, loaded)) << text;
+        const std::string text = Counted(HostAlertText(i)), head = heads[i];
+        ASSERT_EQ(text.substr(0, head.size()), head);
+        // "Apr 29 2016 at 11:37:07", the day padded with a blank
+        const std::string stamp = text.substr(head.size());
+        char month[4] = {};
+        int day = 0, year = 0, hours = 0, minutes = 0, seconds = 0, consumed = 0;
+        ASSERT_EQ(std::sscanf(stamp.c_str(), "%3[A-Za-z] %2d %4d at %2d:%2d:%2d%n", month, &day, &year, &hours,
+                              &minutes, &seconds, &consumed), 6) << stamp;
+        EXPECT_EQ(size_t(consumed), stamp.size()) << stamp;
+        EXPECT_EQ(stamp.size(), 23u) << stamp;
         EXPECT_EQ(HostAlertType(i), 2);
     }
-    EXPECT_NE(Counted(HostAlertText(0)).find("Loaded!"), std::string::npos);
-    EXPECT_NE(Counted(HostAlertText(1)).find("Removed!"), std::string::npos);
     EXPECT_EQ(xlAutoClose(), 1);
 }
 
