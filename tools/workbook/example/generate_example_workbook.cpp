@@ -1,0 +1,65 @@
+// generate_example_workbook OUTPUT.xls
+// Writes the example workbook: builds its content, works out every formula's result
+// through the add-in's worksheet functions (RANDBETWEEN with its fixed draws), and
+// encodes it as an Excel 97-2003 file. Anything that cannot be encoded is reported with
+// its cell, and no file is written. Exit status 0 on success, 1 on refusal, 2 on usage.
+#include <cstdio>
+#include <string>
+
+#include "tools/workbook/biff/workbook_writer.h"
+#include "tools/workbook/example/addin_calls.h"
+#include "tools/workbook/example/example_workbook.h"
+#include "tools/workbook/model/formula_evaluator.h"
+
+namespace {
+
+bool SameText(const std::string& a, const char* b) {
+    if (a.size() != std::char_traits<char>::length(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+bool WriteFile(const char* path, const Bytes& bytes, std::string* error) {
+    FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        *error = std::string("cannot create ") + path;
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        std::remove(path);
+        *error = std::string("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: generate_example_workbook OUTPUT.xls\n");
+        return 2;
+    }
+    Workbook workbook;
+    FixedDraws draws;
+    BuildExampleWorkbook(workbook, draws);
+
+    const ExternalFunctions external = [&draws](const ExternalCall& call, CellValue* result, std::string* error) {
+        if (SameText(call.function, "RANDBETWEEN")) return FixedRandomDraw(draws, call, result, error);
+        return CallWorksheetFunction(call, result, error);
+    };
+    std::string error;
+    Bytes file;
+    if (!workbook.problems.empty()) {
+        error = workbook.problems.front();
+    } else if (EvaluateWorkbook(&workbook, external, &error) && BuildWorkbookFile(workbook, &file, &error) &&
+               WriteFile(argv[1], file, &error)) {
+        return 0;
+    }
+    std::fprintf(stderr, "generate_example_workbook: %s\n", error.c_str());
+    return 1;
+}

@@ -1,0 +1,42 @@
+// Sheet "Cp": specific heat of six gases and of the fuel-gas mixture from 200 K to
+// 6000 K, with a chart of all seven.
+#include "tools/workbook/example/example_workbook.h"
+
+namespace {
+
+const char* const Gases[] = {"H2O", "CH4", "CO2", "SO2", "N2", "O2"};
+const char* const GasColumns[] = {"B", "C", "D", "E", "F", "G"};
+constexpr int FirstRow = 3, LastRow = 61;  // 200 K to 6000 K by 100 K
+
+}  // namespace
+
+void AddSpecificHeatSheet(Workbook& workbook, FixedDraws& draws) {
+    SheetBuilder s = AddSheet(workbook, draws, "Cp");
+    s.MergedTitle("A1:H1", "Specific Heat [kJ/kg/°K]", StyleHeading);
+    s.Text("A2", "°K", StyleHeading);
+    for (int g = 0; g < 6; ++g) s.Text(At(GasColumns[g], 2), Gases[g], StyleHeading);
+    s.Text("H2", "mix", StyleHeading);
+    AddFuelGasBlock(s, "J", "K");
+
+    s.Number(At("A", FirstRow), 200);
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        const std::string r = std::to_string(row);
+        if (row > FirstRow) s.Formula("A" + r, "=A" + std::to_string(row - 1) + "+100");
+        for (const char* column : GasColumns) {
+            s.Formula(column + r, "=SpecificHeat(" + std::string(column) + "$2,$A" + r + ")");
+        }
+        s.Formula("H" + r, "=MixSpecificHeat($J$3:$J$14,$K$3:$K$14,$A" + r + ")");
+    }
+
+    Chart chart;
+    ParseRangeName("M2:V24", &chart.anchor);
+    chart.xAxisTitle = "Temperature [°K]";
+    chart.yAxisTitle = "Cp [kJ/kg/°K]";
+    for (const char* column : {"B", "C", "D", "E", "F", "G", "H"}) {
+        chart.series.push_back(ColumnSeries("A", column, FirstRow, LastRow, 2));
+    }
+    s.sheet().charts.push_back(chart);
+    s.Width("J", 11);
+    s.sheet().landscape = true;
+    s.sheet().fitToWidth = true;
+}
