@@ -67,6 +67,35 @@ void PutChartFrame(Bytes& out) {
     Put(out, EndRecord());
 }
 
+// Line colours of the series in turn, from the default palette: readable on white.
+struct SeriesColour {
+    uint32_t rgb;  // 0x00BBGGRR
+    uint16_t index;
+};
+constexpr SeriesColour SeriesColours[] = {
+    {0x00FF0000, 0x0C},  // blue
+    {0x000000FF, 0x0A},  // red
+    {0x00008000, 0x11},  // green
+    {0x000066FF, 0x35},  // orange
+    {0x00800080, 0x14},  // violet
+    {0x00808000, 0x15},  // teal
+    {0x00000000, 0x08},  // black
+};
+constexpr uint16_t MediumWeight = 1;
+
+// The series' own format: a line in its colour, no markers.
+void PutSeriesLine(Bytes& out, uint16_t index) {
+    const SeriesColour& colour = SeriesColours[index % (sizeof SeriesColours / sizeof SeriesColours[0])];
+    Put(out, DataFormatRecord(0xFFFF, index, index));  // every point of the series
+    Put(out, BeginRecord());
+    Put(out, Chart3dBarShapeRecord());
+    Put(out, LineFormatRecord(colour.rgb, SolidLine, MediumWeight, 0, colour.index));
+    Put(out, AreaFormatRecord(White, 0, 1, 0x0001, AutomaticAreaColour, AutomaticLineColour));
+    Put(out, PieFormatRecord());
+    Put(out, MarkerFormatRecord(0, 0, 60));
+    Put(out, EndRecord());
+}
+
 void PutSeries(Bytes& out, const ScatterSeries& series, uint16_t index) {
     Put(out, SeriesRecord(series.xCount, series.yCount));
     Put(out, BeginRecord());
@@ -79,10 +108,7 @@ void PutSeries(Bytes& out, const ScatterSeries& series, uint16_t index) {
     Put(out, AiRecord(LinkValues, SourceReference, series.yFormula));
     Put(out, AiRecord(LinkCategories, SourceReference, series.xFormula));
     Put(out, AiRecord(LinkBubbles, SourceText, {}));
-    Put(out, DataFormatRecord(0xFFFF, index, index));  // every point of the series
-    Put(out, BeginRecord());
-    Put(out, Chart3dBarShapeRecord());
-    Put(out, EndRecord());
+    PutSeriesLine(out, index);
     Put(out, SerToCrtRecord());
     Put(out, EndRecord());
 }
@@ -120,13 +146,13 @@ void PutAxisTitle(Bytes& out, const std::u16string& title, const TextLayout& lay
     Put(out, EndRecord());
 }
 
-// The grey plot area inside the axes.
+// The white, grey-bordered plot area inside the axes.
 void PutPlotArea(Bytes& out) {
     Put(out, PlotAreaRecord());
     Put(out, FrameRecord(0, 0x0003));
     Put(out, BeginRecord());
     Put(out, LineFormatRecord(0x00808080, SolidLine, NarrowWeight, 0, 0x17));
-    Put(out, AreaFormatRecord(0x00C0C0C0, 0, 1, 0, 0x16, 0x4F));
+    Put(out, AreaFormatRecord(White, 0, 1, 0, 0x09, 0x4F));
     Put(out, EndRecord());
 }
 
@@ -142,8 +168,8 @@ void PutLegend(Bytes& out) {
     Put(out, EndRecord());
 }
 
-// What every series of the group looks like: a thin line in the series' own colour,
-// without markers.
+// What a series of the group looks like unless it says otherwise: a thin line in an
+// automatic colour, without markers.
 void PutSeriesFormat(Bytes& out) {
     Put(out, DataFormatRecord(0, 0, 0xFFFD));
     Put(out, BeginRecord());

@@ -1,8 +1,10 @@
-// generate_example_workbook OUTPUT.xls
+// generate_example_workbook [--results-only] OUTPUT.xls
 // Writes the example workbook: builds its content, works out every formula's result
 // through the add-in's worksheet functions (RANDBETWEEN with its fixed draws), and
 // encodes it as an Excel 97-2003 file. Anything that cannot be encoded is reported with
-// its cell, and no file is written. Exit status 0 on success, 1 on refusal, 2 on usage.
+// its cell, and no file is written. With --results-only every formula is replaced by
+// its result: the sheets as Excel shows them, for pictures made without the add-in.
+// Exit status 0 on success, 1 on refusal, 2 on usage.
 #include <cstdio>
 #include <string>
 
@@ -40,10 +42,12 @@ bool WriteFile(const char* path, const Bytes& bytes, std::string* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: generate_example_workbook OUTPUT.xls\n");
+    const bool resultsOnly = argc == 3 && std::string(argv[1]) == "--results-only";
+    if (argc != 2 && !resultsOnly) {
+        std::fprintf(stderr, "usage: generate_example_workbook [--results-only] OUTPUT.xls\n");
         return 2;
     }
+    const char* output = argv[argc - 1];
     Workbook workbook;
     FixedDraws draws;
     BuildExampleWorkbook(workbook, draws);
@@ -56,9 +60,9 @@ int main(int argc, char** argv) {
     Bytes file;
     if (!workbook.problems.empty()) {
         error = workbook.problems.front();
-    } else if (EvaluateWorkbook(&workbook, external, &error) && BuildWorkbookFile(workbook, &file, &error) &&
-               WriteFile(argv[1], file, &error)) {
-        return 0;
+    } else if (EvaluateWorkbook(&workbook, external, &error)) {
+        if (resultsOnly) ReplaceFormulasByResults(workbook);
+        if (BuildWorkbookFile(workbook, &file, &error) && WriteFile(output, file, &error)) return 0;
     }
     std::fprintf(stderr, "generate_example_workbook: %s\n", error.c_str());
     return 1;

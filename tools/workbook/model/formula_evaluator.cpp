@@ -43,6 +43,11 @@ bool ToNumber(const CellValue& value, double* number, CellValue* error) {
     return false;
 }
 
+// A formula shows 0 where its result would be an empty cell.
+CellValue Stored(const CellValue& value) {
+    return value.kind == CellValue::Empty ? CellValue::OfNumber(0) : value;
+}
+
 CellValue NumberOrOverflow(double value) {
     return std::isfinite(value) ? CellValue::OfNumber(value) : CellValue::OfError(ErrorNumber);
 }
@@ -58,7 +63,7 @@ CellValue FitToExtent(const CellValue& result, int rows, int columns) {
     const int resultColumns = result.kind == CellValue::Array ? result.columns : 1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            fitted.items.push_back(result.At(resultRows == 1 ? 0 : r, resultColumns == 1 ? 0 : c));
+            fitted.items.push_back(Stored(result.At(resultRows == 1 ? 0 : r, resultColumns == 1 ? 0 : c)));
         }
     }
     return fitted;
@@ -107,7 +112,7 @@ struct Evaluator {
             if (error.empty()) Fail(sheet, cell, "cannot evaluate " + cell.formula);
             return false;
         }
-        cell.value = cell.IsArrayFormula() ? FitToExtent(result, cell.arrayRows, cell.arrayColumns) : result.At(0, 0);
+        cell.value = cell.IsArrayFormula() ? FitToExtent(result, cell.arrayRows, cell.arrayColumns) : Stored(result.At(0, 0));
         state = Done;
         return true;
     }

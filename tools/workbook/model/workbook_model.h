@@ -80,3 +80,7 @@ std::string QualifiedCellName(const Sheet& sheet, int row, int column);
 
 // The cell at the position, or null; inside an array formula's extent, its top-left cell.
 const Cell* FindCell(const Sheet& sheet, int row, int column);
+
+// Every formula replaced by its stored result, an array formula by one constant a cell:
+// the workbook as Excel shows it, for readers that cannot evaluate the add-in.
+void ReplaceFormulasByResults(Workbook& workbook);
