@@ -196,13 +196,13 @@ def check_pdf(pdf):
     count = int([line.split()[-1] for line in pages.splitlines() if line.startswith("Pages:")][0])
     chart_pages = 0
     for page in range(1, count + 1):
-        text = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"],
+        text = subprocess.run(["pdftotext", "-enc", "UTF-8", "-f", str(page), "-l", str(page), pdf, "-"],
                               stdout=subprocess.PIPE).stdout.decode()
         if "Temperature [°K]" in text:
             chart_pages += 1
     if chart_pages != 3:
         fail("the PDF shows the temperature charts on %d pages, expected 3 (Cp, H, S)" % chart_pages)
-    text = subprocess.run(["pdftotext", pdf, "-"], stdout=subprocess.PIPE).stdout.decode()
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], stdout=subprocess.PIPE).stdout.decode()
     for title in ["Cp [kJ/kg/°K]", "Enthalpy [kJ/kg]", "Entropy [kJ/kg/°K]", "Function", "Integration"]:
         if title not in text:
             fail("the PDF shows no axis titled %r" % title)
