@@ -39,14 +39,28 @@ constexpr int FuelGasCount = 12;
 extern const char* const FuelGasNames[FuelGasCount];
 extern const int FuelGasDraws[FuelGasCount];
 
-// The temperature column of "H" and "S": 200, 298, then 400 to 6000 by 100.
-double TableTemperature(int index);
-constexpr int TableTemperatureCount = 59;
+// The property tables of "Cp", "H" and "S" fill rows 3 to 61 below headings in row 2.
+constexpr int TableFirstRow = 3, TableLastRow = 61;
+
+// Column A of "H" and "S": 200, 298 (where the integrals start, row 4), then 400 to 6000
+// by 100.
+void AddTableTemperatures(SheetBuilder& sheet);
+constexpr int IntegralStartRow = 4;
+
+// Column I of "H" and "S": the trapezoidal integral from 298 K of the specific heat in
+// column H, divided by the temperature when overTemperature (for entropy).
+void AddIntegralColumn(SheetBuilder& sheet, bool overTemperature);
+
+// An XY scatter chart over the cells of anchor of the columns against the temperatures in
+// column A, each series named by its heading in row 2.
+Chart TemperatureChart(const std::string& anchor, const std::string& yAxisTitle, const std::string& columns);
+// The check of an integral: column I against the column it should match.
+Chart IntegralCheckChart(const std::string& anchor, const std::string& functionColumn);
+
+// Landscape pages, one page wide.
+void PrintOnePageWide(Sheet& sheet);
 
 // The mixture block of "Cp", "H" and "S": a title merged over both columns in row 1,
 // headings in row 2, the fuel gases in rows 3 to 14, their molecular weight in row 15.
 void AddFuelGasBlock(SheetBuilder& sheet, const std::string& nameColumn, const std::string& fractionColumn);
 
-// A chart's series: column against x values in rows first to last, named by the cell in
-// nameRow of the column.
-ChartSeries ColumnSeries(const std::string& xColumn, const std::string& yColumn, int first, int last, int nameRow);

@@ -158,6 +158,5 @@ void AddBasicSheet(Workbook& workbook, FixedDraws& draws) {
     s.Width("M", 17);
     s.Width("O", 10);
     s.Width("P", 12);
-    s.sheet().landscape = true;
-    s.sheet().fitToWidth = true;
+    PrintOnePageWide(s.sheet());
 }

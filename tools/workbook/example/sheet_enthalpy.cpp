@@ -6,12 +6,6 @@ namespace {
 
 const char* const Gases[] = {"H2O", "Methane", "CO2", "SO2", "N2", "O2"};
 const char* const GasColumns[] = {"B", "C", "D", "E", "F", "G"};
-constexpr int FirstRow = 3, LastRow = 61, ReferenceRow = 62;
-constexpr int ZeroRow = 4;  // 298 K, where the integral starts
-
-std::string Previous(const char* column, int row) {
-    return column + std::to_string(row - 1);
-}
 
 }  // namespace
 
@@ -26,42 +20,23 @@ void AddEnthalpySheet(Workbook& workbook, FixedDraws& draws) {
     s.Text("J2", "mix", StyleHeading);
     AddFuelGasBlock(s, "L", "M");
 
-    for (int row = FirstRow; row <= LastRow; ++row) {
+    AddTableTemperatures(s);
+    for (int row = TableFirstRow; row <= TableLastRow; ++row) {
         const std::string r = std::to_string(row);
-        s.Number("A" + r, TableTemperature(row - FirstRow));
         for (const char* column : GasColumns) {
             const std::string gas = std::string(column) + "$2";
             s.Formula(column + r, "=Enthalpy(" + gas + ",$A" + r + ")-Enthalpy(" + gas + ",$A$62)");
         }
         s.Formula("H" + r, "=SpecificHeat(B$2,A" + r + ")");
-        if (row == ZeroRow) {
-            s.Number("I" + r, 0);
-        } else if (row < ZeroRow) {
-            s.Formula("I" + r, "=I4-(A4-A3)*AVERAGE(H3:H4)");
-        } else {
-            s.Formula("I" + r, "=" + Previous("I", row) + "+(A" + r + "-" + Previous("A", row) + ")*AVERAGE(" +
-                                   Previous("H", row) + ":H" + r + ")");
-        }
         s.Formula("J" + r, "=MixEnthalpy($L$3:$L$14,$M$3:$M$14,$A" + r +
                                ")-MixEnthalpy($L$3:$L$14,$M$3:$M$14,$A$62)");
     }
-    s.Number(At("A", ReferenceRow), 298);
-    s.Text(At("B", ReferenceRow), "reference temperature [°K]");
+    AddIntegralColumn(s, false);
+    s.Number("A62", 298);
+    s.Text("B62", "reference temperature [°K]");
 
-    Chart enthalpy;
-    ParseRangeName("O2:X24", &enthalpy.anchor);
-    enthalpy.xAxisTitle = "Temperature [°K]";
-    enthalpy.yAxisTitle = "Enthalpy [kJ/kg]";
-    for (const char* column : {"B", "C", "D", "E", "F", "G", "J"}) {
-        enthalpy.series.push_back(ColumnSeries("A", column, FirstRow, LastRow, 2));
-    }
-    Chart check;
-    ParseRangeName("O26:X48", &check.anchor);
-    check.xAxisTitle = "Function";
-    check.yAxisTitle = "Integration";
-    check.series.push_back(ColumnSeries("B", "I", FirstRow, LastRow, 2));
-    s.sheet().charts = {enthalpy, check};
+    s.sheet().charts = {TemperatureChart("O2:X24", "Enthalpy [kJ/kg]", "BCDEFGJ"),
+                        IntegralCheckChart("O26:X48", "B")};
     s.Width("L", 11);
-    s.sheet().landscape = true;
-    s.sheet().fitToWidth = true;
+    PrintOnePageWide(s.sheet());
 }

@@ -7,12 +7,6 @@ namespace {
 
 const double Pressures[] = {1, 5, 10, 50, 101.325, 500};  // kPa
 const char* const PressureColumns[] = {"B", "C", "D", "E", "F", "G"};
-constexpr int FirstRow = 3, LastRow = 61, ReferenceRow = 62, ReferencePressureRow = 63;
-constexpr int ZeroRow = 4;  // 298 K, where the integral starts
-
-std::string Previous(const char* column, int row) {
-    return column + std::to_string(row - 1);
-}
 
 }  // namespace
 
@@ -28,44 +22,24 @@ void AddEntropySheet(Workbook& workbook, FixedDraws& draws) {
     s.Text("J2", "mix", StyleHeading);
     AddFuelGasBlock(s, "L", "M");
 
-    for (int row = FirstRow; row <= LastRow; ++row) {
+    AddTableTemperatures(s);
+    for (int row = TableFirstRow; row <= TableLastRow; ++row) {
         const std::string r = std::to_string(row);
-        s.Number("A" + r, TableTemperature(row - FirstRow));
         for (const char* column : PressureColumns) {
             s.Formula(column + r, "=Entropy($A$1,$A" + r + "," + column + "$2)-Entropy($A$1,$A$62,$A$63)");
         }
         s.Formula("H" + r, "=SpecificHeat($A$1,A" + r + ")");
-        if (row == ZeroRow) {
-            s.Number("I" + r, 0);
-        } else if (row < ZeroRow) {
-            s.Formula("I" + r, "=I4-(A4-A3)*AVERAGE(H3:H4)/AVERAGE(A3:A4)");
-        } else {
-            const std::string previous = Previous("A", row);
-            s.Formula("I" + r, "=" + Previous("I", row) + "+(A" + r + "-" + previous + ")*AVERAGE(" +
-                                   Previous("H", row) + ":H" + r + ")/AVERAGE(" + previous + ":A" + r + ")");
-        }
         s.Formula("J" + r, "=MixEntropy($L$3:$L$14,$M$3:$M$14,$A" + r +
                                ",F$2)-MixEntropy($L$3:$L$14,$M$3:$M$14,$A$62,F$2)");
     }
-    s.Number(At("A", ReferenceRow), 298);
-    s.Text(At("B", ReferenceRow), "reference temperature [°K]");
-    s.Number(At("A", ReferencePressureRow), 101.325);
-    s.Text(At("B", ReferencePressureRow), "reference pressure [kPa]");
+    AddIntegralColumn(s, true);
+    s.Number("A62", 298);
+    s.Text("B62", "reference temperature [°K]");
+    s.Number("A63", 101.325);
+    s.Text("B63", "reference pressure [kPa]");
 
-    Chart entropy;
-    ParseRangeName("O2:X24", &entropy.anchor);
-    entropy.xAxisTitle = "Temperature [°K]";
-    entropy.yAxisTitle = "Entropy [kJ/kg/°K]";
-    for (const char* column : {"B", "C", "D", "E", "F", "G", "J"}) {
-        entropy.series.push_back(ColumnSeries("A", column, FirstRow, LastRow, 2));
-    }
-    Chart check;
-    ParseRangeName("O26:X48", &check.anchor);
-    check.xAxisTitle = "Function";
-    check.yAxisTitle = "Integration";
-    check.series.push_back(ColumnSeries("F", "I", FirstRow, LastRow, 2));
-    s.sheet().charts = {entropy, check};
+    s.sheet().charts = {TemperatureChart("O2:X24", "Entropy [kJ/kg/°K]", "BCDEFGJ"),
+                        IntegralCheckChart("O26:X48", "F")};
     s.Width("L", 11);
-    s.sheet().landscape = true;
-    s.sheet().fitToWidth = true;
+    PrintOnePageWide(s.sheet());
 }

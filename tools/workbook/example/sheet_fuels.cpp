@@ -106,6 +106,5 @@ void AddFuelsSheet(Workbook& workbook, FixedDraws& draws) {
     s.Width("B", 8);
     s.Width("D:K", 4);
     s.Width("L", 2);
-    s.sheet().landscape = true;
-    s.sheet().fitToWidth = true;
+    PrintOnePageWide(s.sheet());
 }

@@ -6,7 +6,6 @@ namespace {
 
 const char* const Gases[] = {"H2O", "CH4", "CO2", "SO2", "N2", "O2"};
 const char* const GasColumns[] = {"B", "C", "D", "E", "F", "G"};
-constexpr int FirstRow = 3, LastRow = 61;  // 200 K to 6000 K by 100 K
 
 }  // namespace
 
@@ -18,25 +17,17 @@ void AddSpecificHeatSheet(Workbook& workbook, FixedDraws& draws) {
     s.Text("H2", "mix", StyleHeading);
     AddFuelGasBlock(s, "J", "K");
 
-    s.Number(At("A", FirstRow), 200);
-    for (int row = FirstRow; row <= LastRow; ++row) {
+    // 200 K to 6000 K by 100 K.
+    s.Number(At("A", TableFirstRow), 200);
+    for (int row = TableFirstRow; row <= TableLastRow; ++row) {
         const std::string r = std::to_string(row);
-        if (row > FirstRow) s.Formula("A" + r, "=A" + std::to_string(row - 1) + "+100");
+        if (row > TableFirstRow) s.Formula("A" + r, "=" + At("A", row - 1) + "+100");
         for (const char* column : GasColumns) {
             s.Formula(column + r, "=SpecificHeat(" + std::string(column) + "$2,$A" + r + ")");
         }
         s.Formula("H" + r, "=MixSpecificHeat($J$3:$J$14,$K$3:$K$14,$A" + r + ")");
     }
-
-    Chart chart;
-    ParseRangeName("M2:V24", &chart.anchor);
-    chart.xAxisTitle = "Temperature [°K]";
-    chart.yAxisTitle = "Cp [kJ/kg/°K]";
-    for (const char* column : {"B", "C", "D", "E", "F", "G", "H"}) {
-        chart.series.push_back(ColumnSeries("A", column, FirstRow, LastRow, 2));
-    }
-    s.sheet().charts.push_back(chart);
+    s.sheet().charts = {TemperatureChart("M2:V24", "Cp [kJ/kg/°K]", "BCDEFGH")};
     s.Width("J", 11);
-    s.sheet().landscape = true;
-    s.sheet().fitToWidth = true;
+    PrintOnePageWide(s.sheet());
 }

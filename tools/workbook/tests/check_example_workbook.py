@@ -9,6 +9,8 @@ import sys
 
 import xlrd
 
+from check_report import column_name, finish
+
 SHEETS = ["basic", "fuels", "Cp", "H", "S"]
 ADDIN_FUNCTIONS = ["Element", "Enthalpy", "Entropy", "Formation", "MixEnthalpy", "MixEntropy",
                    "MixSpecificHeat", "MixWeight", "SpecificHeat", "Substance", "Weight", "RANDBETWEEN"]
@@ -22,12 +24,7 @@ def fail(message):
 
 
 def cell_name(row, col):
-    name = ""
-    col += 1
-    while col:
-        col, rest = divmod(col - 1, 26)
-        name = chr(65 + rest) + name
-    return "%s%d" % (name, row + 1)
+    return "%s%d" % (column_name(col), row + 1)
 
 
 def position(name):
@@ -283,9 +280,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    for f in failures[:20]:
-        print(f)
-    if failures:
-        print("%d differences" % len(failures))
-        sys.exit(1)
-    print("example workbook: sheets, cells, stored results, merged areas and colours as expected")
+    finish(failures, "example workbook: sheets, cells, stored results, merged areas and colours as expected")

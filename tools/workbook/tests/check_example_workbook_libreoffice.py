@@ -14,6 +14,8 @@ import sys
 import xml.etree.ElementTree as ET
 import zipfile
 
+from check_report import column_name, finish
+
 NS = {
     "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
     "draw": "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0",
@@ -74,7 +76,6 @@ FORMULAS = {
 FORMULA_COUNTS = {"basic": 93, "fuels": 160, "Cp": 484, "H": 543, "S": 543}
 
 # Charts per sheet: (series count, x range, y ranges, series name cells, x title, y title).
-T_RANGE = "A3:A61"
 CHARTS = {
     "basic": [],
     "fuels": [],
@@ -93,15 +94,6 @@ failures = []
 
 def fail(message):
     failures.append(message)
-
-
-def column_name(index):
-    name = ""
-    index += 1
-    while index:
-        index, rest = divmod(index - 1, 26)
-        name = chr(65 + rest) + name
-    return name
 
 
 def cells(table):
@@ -237,9 +229,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    for f in failures[:20]:
-        print(f)
-    if failures:
-        print("%d differences" % len(failures))
-        sys.exit(1)
-    print("LibreOffice reads every formula and chart of the example workbook")
+    finish(failures, "LibreOffice reads every formula and chart of the example workbook")
