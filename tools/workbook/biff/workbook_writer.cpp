@@ -140,6 +140,10 @@ bool BuildLinks(const Workbook& workbook, LinkTable* links, std::string* error) 
         if (workbook.sheets[s].charts.empty()) continue;
         links->entries.push_back(ExternSheetEntry{0, static_cast<uint16_t>(s), static_cast<uint16_t>(s)});
     }
+    if (2 + 6 * links->entries.size() > MaxRecordBody) {
+        *error = "too many sheets with charts for one EXTERNSHEET record";
+        return false;
+    }
     if (!links->entries.empty()) PutBytes(links->records, ExternSheetRecord(links->entries));
     return true;
 }
