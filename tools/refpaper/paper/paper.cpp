@@ -1,0 +1,3 @@
+#include "paper.h"
+
+bool WritePaper(const std::string&, PangoFontMap*) { return true; }
