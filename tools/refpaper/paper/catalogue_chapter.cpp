@@ -1,4 +1,7 @@
 // Every substance of the species table, in table order, numbered as Substance counts.
+#include <cairo-pdf.h>
+
+#include <cctype>
 #include <cstring>
 
 #include "addin/data/species_table.h"
@@ -93,17 +96,29 @@ void CatalogueChapter(Paper& paper) {
     Table table = CatalogueTable();
     TableHeader(paper, table);
     int number = 0;
+    unsigned char lastInitial = 0;
     for (const SpeciesInterval* record = SpeciesTable; record->name;) {
         const SubstanceRun run = RunAt(record);
         ++number;
         const int page = paper.page;
         std::string label = Escaped(run.first->formula);
         if (*run.first->name) label += "\n<i>" + Escaped(run.first->name) + "</i>";
-        TableRow(paper, table, {std::to_string(number), label, Phases(run), ShortestNumber(run.first->weight),
-                                FixedNumber(run.first->formation / run.first->weight, 2), Intervals(run),
-                                References(run)});
+        const double top = TableRow(paper, table,
+                                    {std::to_string(number), label, Phases(run), ShortestNumber(run.first->weight),
+                                     FixedNumber(run.first->formation / run.first->weight, 2), Intervals(run),
+                                     References(run)});
         if (paper.rangeFirst.empty() || paper.page != page) paper.rangeFirst = run.first->formula;
         paper.rangeLast = run.first->formula;
+        // An outline entry at the first label of each capital, as in a dictionary; the
+        // electron and the bracketed polymers, which break the order, get none.
+        const unsigned char initial = static_cast<unsigned char>(run.first->formula[0]);
+        if (std::isupper(initial) && initial > lastInitial) {
+            const std::string entry(1, static_cast<char>(initial));
+            cairo_pdf_surface_add_outline(paper.surface, paper.outlineChapter, entry.c_str(),
+                                          Destination(paper.page, top).c_str(),
+                                          static_cast<cairo_pdf_outline_flags_t>(0));
+            lastInitial = initial;
+        }
         record += run.count;
     }
     TableEnd(paper, table);

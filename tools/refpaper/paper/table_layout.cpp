@@ -59,7 +59,7 @@ void TableHeader(Paper& paper, Table& table) {
     table.rowsDrawn = 0;
 }
 
-void TableRow(Paper& paper, Table& table, const std::vector<std::string>& cells) {
+double TableRow(Paper& paper, Table& table, const std::vector<std::string>& cells) {
     std::vector<PangoLayout*> layouts;
     const double height = LayOutCells(paper, table, cells, table.font, layouts);
     if (paper.y + height > ContentBottom) {
@@ -74,8 +74,10 @@ void TableRow(Paper& paper, Table& table, const std::vector<std::string>& cells)
         SetRgb(paper.cr, 0, 0, 0);
     }
     ShowCells(paper, table, layouts);
+    const double top = paper.y;
     paper.y += height;
     ++table.rowsDrawn;
+    return top;
 }
 
 void TableEnd(Paper& paper, Table& table) {

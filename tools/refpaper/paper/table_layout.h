@@ -25,8 +25,8 @@ struct Table {
 void TableHeader(Paper& paper, Table& table);
 
 // Draws one row of cells (markup, one per column) at the cursor; where it does not fit,
-// the page ends and the row follows the header on the next one.
-void TableRow(Paper& paper, Table& table, const std::vector<std::string>& cells);
+// the page ends and the row follows the header on the next one. Returns the row's top.
+double TableRow(Paper& paper, Table& table, const std::vector<std::string>& cells);
 
 // Ends the table with a rule and some space.
 void TableEnd(Paper& paper, Table& table);
