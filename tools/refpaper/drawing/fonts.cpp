@@ -51,6 +51,9 @@ PangoFontMap* CreateFixedFontMap() {
 void ReleaseFixedFontMap(PangoFontMap* map) {
     if (map) {
         pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+        // The map's finalizer keeps its reference to the configuration; taking the
+        // configuration away first hands it back.
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), nullptr);
         g_object_unref(map);
     }
     cairo_debug_reset_static_data();
