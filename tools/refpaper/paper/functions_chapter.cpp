@@ -161,12 +161,13 @@ void MessageTable(Paper& paper) {
               "concerned, and <tt>%i</tt> for the number of substances, " +
                   std::to_string(counts.substances) +
                   ". The mixture functions check their arguments in the order of the table, from "
-                  "\u201cname(s) not string\u201d down; <tt>MixEntropy</tt> checks the pressure "
-                  "before anything else.");
+                  "\u201cname(s) not string\u201d to \u201c#cols&lt;&gt;match\u201d, before they look "
+                  "at any member; <tt>MixEntropy</tt> checks the pressure before anything else.");
     Table table;
-    table.columns = {{"Text", 178, PANGO_ALIGN_LEFT},
-                     {"Returned by", 110, PANGO_ALIGN_LEFT},
-                     {"Cause", ContentWidth - 288, PANGO_ALIGN_LEFT}};
+    // Wide enough that no text breaks.
+    table.columns = {{"Text", 192, PANGO_ALIGN_LEFT},
+                     {"Returned by", 100, PANGO_ALIGN_LEFT},
+                     {"Cause", ContentWidth - 292, PANGO_ALIGN_LEFT}};
     table.font = TextTableFont;
     table.headerFont = TextTableHeaderFont;
     TableHeader(paper, table);
