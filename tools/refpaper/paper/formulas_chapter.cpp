@@ -60,22 +60,23 @@ void WorkedExample(Paper& paper, const char* name, double temperature, double pr
               "interval " + ShortestNumber(record->tmin) + " K to " + ShortestNumber(record->tmax) +
               " K is used (" + ShortestNumber(temperature) + " K also begins the next interval; the "
               "lower one comes first). Its record holds:");
+    // The ten numbers in two rows of five, each under its name.
+    const std::string names[10] = {A(1), A(2), A(3), A(4), A(5), A(6), A(7), B(1) + " (K)", B(2), "<i>M</i> (g/mol)"};
+    const double values[10] = {record->a1, record->a2, record->a3, record->a4, record->a5,
+                               record->a6, record->a7, record->b1, record->b2, record->weight};
     Table table;
     table.shadeEveryOther = false;
     table.font = "DejaVu Sans Mono 7.6";
-    const double width = ContentWidth / 5;
-    table.columns = {{"<i>a</i><sub>1</sub>", width, PANGO_ALIGN_RIGHT}, {"<i>a</i><sub>2</sub>", width, PANGO_ALIGN_RIGHT},
-                     {"<i>a</i><sub>3</sub>", width, PANGO_ALIGN_RIGHT}, {"<i>a</i><sub>4</sub>", width, PANGO_ALIGN_RIGHT},
-                     {"<i>a</i><sub>5</sub>", width, PANGO_ALIGN_RIGHT}};
-    TableHeader(paper, table);
-    TableRow(paper, table, {ShortestNumber(record->a1), ShortestNumber(record->a2), ShortestNumber(record->a3),
-                            ShortestNumber(record->a4), ShortestNumber(record->a5)});
-    table.columns = {{"<i>a</i><sub>6</sub>", width, PANGO_ALIGN_RIGHT}, {"<i>a</i><sub>7</sub>", width, PANGO_ALIGN_RIGHT},
-                     {"<i>b</i><sub>1</sub> (K)", width, PANGO_ALIGN_RIGHT}, {"<i>b</i><sub>2</sub>", width, PANGO_ALIGN_RIGHT},
-                     {"<i>M</i> (g/mol)", width, PANGO_ALIGN_RIGHT}};
-    TableHeader(paper, table);
-    TableRow(paper, table, {ShortestNumber(record->a6), ShortestNumber(record->a7), ShortestNumber(record->b1),
-                            ShortestNumber(record->b2), ShortestNumber(record->weight)});
+    for (int row = 0; row < 2; ++row) {
+        table.columns.clear();
+        std::vector<std::string> cells;
+        for (int i = 5 * row; i < 5 * row + 5; ++i) {
+            table.columns.push_back({names[i].c_str(), ContentWidth / 5, PANGO_ALIGN_RIGHT});
+            cells.push_back(ShortestNumber(values[i]));
+        }
+        TableHeader(paper, table);
+        TableRow(paper, table, cells);
+    }
     TableEnd(paper, table);
     const std::string at = Escaped(name) + "\", " + ShortestNumber(temperature);
     Paragraph(paper,

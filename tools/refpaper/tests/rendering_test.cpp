@@ -42,6 +42,12 @@ void ExpectDecodedAs(const std::string& path, const IndexedImage& image, const P
     }
 }
 
+void ExpectCornersOf(const IndexedImage& image, uint8_t color) {
+    for (int x : {0, image.width - 1}) {
+        for (int y : {0, image.height - 1}) EXPECT_EQ(image.At(x, y), color) << "corner (" << x << ", " << y << ")";
+    }
+}
+
 // How many pixels of the colour lie in the rectangle [x0, x1) x [y0, y1).
 int Count(const IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t color) {
     int count = 0;
@@ -71,10 +77,7 @@ TEST_F(Rendering, BannerReadsBackPixelForPixel) {
 TEST_F(Rendering, BannerLayout) {
     ASSERT_NE(fonts, nullptr);
     const IndexedImage banner = RenderBanner(fonts);
-    for (int corner : {0, 479}) {
-        EXPECT_EQ(banner.At(corner, 0), White) << "top corner at x " << corner;
-        EXPECT_EQ(banner.At(corner, 131), White) << "bottom corner at x " << corner;
-    }
+    ExpectCornersOf(banner, White);
     // The emblem at the left: navy ring, red flame, yellow core; no text colour.
     EXPECT_GT(Count(banner, 0, 0, 132, 132, Navy), 1000);
     EXPECT_GT(Count(banner, 0, 0, 132, 132, Red), 1000);
@@ -100,10 +103,7 @@ TEST_F(Rendering, IconReadsBackPixelForPixel) {
 TEST_F(Rendering, IconIsTheEmblemOnSilver) {
     const IndexedImage icon = RenderIcon();
     constexpr uint8_t IconSilver = 8;
-    for (int corner : {0, 31}) {
-        EXPECT_EQ(icon.At(corner, 0), IconSilver) << "top corner at x " << corner;
-        EXPECT_EQ(icon.At(corner, 31), IconSilver) << "bottom corner at x " << corner;
-    }
+    ExpectCornersOf(icon, IconSilver);
     EXPECT_GT(Count(icon, 0, 0, 32, 32, Navy), 60);
     EXPECT_GT(Count(icon, 0, 0, 32, 32, Red), 60);
     EXPECT_GT(Count(icon, 0, 0, 32, 32, Yellow), 10);
