@@ -20,9 +20,9 @@ void ElementsChapter(Paper& paper) {
     table.headerFont = "DejaVu Sans Condensed Bold 8";
     for (int g = 0; g < groups; ++g) {
         table.columns.push_back({"No.", 20, PANGO_ALIGN_RIGHT});
-        table.columns.push_back({"Sym.", 28, PANGO_ALIGN_LEFT});
-        table.columns.push_back({"Name", groupWidth - 20 - 28 - 52, PANGO_ALIGN_LEFT});
-        table.columns.push_back({"Weight", 52, PANGO_ALIGN_RIGHT});
+        table.columns.push_back({"Sym.", 26, PANGO_ALIGN_LEFT});
+        table.columns.push_back({"Name", groupWidth - 20 - 26 - 60, PANGO_ALIGN_LEFT});
+        table.columns.push_back({"Weight", 60, PANGO_ALIGN_RIGHT});
     }
     TableHeader(paper, table);
     for (int row = 0; row < rows; ++row) {
