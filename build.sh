@@ -16,9 +16,7 @@ export SOURCE_DATE_EPOCH
 configure() {  # build directory, then extra CMake arguments
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
-    fi
+    cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=Release

@@ -1,17 +1,10 @@
-// The exports Excel calls to open, close, add, remove and describe the add-in.
+#include "lifecycle.h"
+
 #include <cstring>
 
 #include "alerts.h"
 #include "registration.h"
 #include "registration_table.h"
-#include "xlcall.h"
-
-XLEXPORT int XLAPI xlAutoOpen();
-XLEXPORT int XLAPI xlAutoClose();
-XLEXPORT int XLAPI xlAutoAdd();
-XLEXPORT int XLAPI xlAutoRemove();
-XLEXPORT LPXLOPER XLAPI xlAutoRegister(LPXLOPER name);
-XLEXPORT LPXLOPER XLAPI xlAddInManagerInfo(LPXLOPER action);
 
 int XLAPI xlAutoOpen() {
     return RegisterFunctions(RegistrationTable);

@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "addin/xll/lifecycle.h"
 #include "addin/xll/registration.h"
 #include "expected_registrations.h"
 #include "host_fixture.h"
-
-XLEXPORT int XLAPI xlAutoOpen();
-XLEXPORT int XLAPI xlAutoClose();
-XLEXPORT int XLAPI xlAutoAdd();
-XLEXPORT int XLAPI xlAutoRemove();
-XLEXPORT LPXLOPER XLAPI xlAutoRegister(LPXLOPER name);
-XLEXPORT LPXLOPER XLAPI xlAddInManagerInfo(LPXLOPER action);
 
 namespace {
 
