@@ -1,5 +1,6 @@
 // Start-up under many machine states: each either fills the seven detection rows or ends in
 // one fatal report, with the rows found before it still showing.
+#include <cstring>
 #include <string>
 
 #include "check.h"
@@ -64,7 +65,10 @@ const DetectionCase kCases[] = {
 
 }  // namespace
 
+void RunMissingResourceScenarios(const Context& context);
+
 void RunDetectionScenarios(const Context& context) {
+    RunMissingResourceScenarios(context);
     for (const DetectionCase& detection : kCases) {
         BeginScenario(std::string("detection: ") + detection.name);
         Setup setup;
@@ -82,5 +86,50 @@ void RunDetectionScenarios(const Context& context) {
         CheckStatusRows(installer, "Push the button below to install the Add-In.", "", "");
         installer.Click(installer.ExitButton());
         CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
+    }
+}
+
+namespace {
+
+// A copy of the installer in which one resource goes by another name: the last letter of
+// the name, stored in the resource directory as a counted UTF-16 string, becomes 'X'.
+bool MakeInstallerWithout(const std::string& installer, const std::string& copy, const char* name) {
+    std::string bytes;
+    if (!Check(ReadWholeFile(installer, &bytes), "cannot read %s", installer.c_str())) return false;
+    std::string counted(1, static_cast<char>(std::strlen(name)));
+    counted.push_back('\0');
+    for (const char* letter = name; *letter != '\0'; ++letter) {
+        counted.push_back(*letter);
+        counted.push_back('\0');
+    }
+    const size_t at = bytes.find(counted);
+    if (!Check(at != std::string::npos && bytes.find(counted, at + 1) == std::string::npos,
+               "resource name %s is not in the installer once", name)) {
+        return false;
+    }
+    bytes[at + counted.size() - 2] = 'X';
+    return MakeFolders("C:\\kelvaran-tests") && WriteWholeFile(copy, bytes);
+}
+
+}  // namespace
+
+void RunMissingResourceScenarios(const Context& context) {
+    const struct {
+        const char* stored;
+        const char* lookedUp;
+    } resources[] = {{"BITMAP", "BITMAP"}, {"ADDIN64", "ADDIN64"}, {"SHEET1", "Sheet1"}};
+    for (const auto& resource : resources) {
+        BeginScenario(std::string("start-up: no resource ") + resource.stored);
+        Setup setup;
+        const std::string copy = std::string("C:\\kelvaran-tests\\without_") + resource.stored + ".exe";
+        if (!Arrange(setup, context.standIns) || !MakeInstallerWithout(context.installer, copy, resource.stored)) {
+            continue;
+        }
+        InstallerProcess installer;
+        if (!installer.Start(copy, "", setup.profile.c_str())) continue;
+        installer.WaitForStartUp();
+        // Resources are loaded before any window is made.
+        Check(installer.Main() == nullptr, "the main window exists although a resource is missing");
+        CheckFatalReport(installer, 721, std::string("can't find resource ") + resource.lookedUp + "\nWin Err Code ");
     }
 }
