@@ -26,10 +26,9 @@ constexpr int kCaptionCapacity = 32;
     ExitProcess(1);
 }
 
-// Formats into a message buffer; false when the complete text would not fit.
-bool FormatMessageText(char (&message)[kMessageCapacity], const char* format, va_list arguments) {
+void FormatOrAbort(char (&message)[kMessageCapacity], const char* format, va_list arguments) {
     const int length = std::vsnprintf(message, sizeof message, format, arguments);
-    return length >= 0 && length < kMessageCapacity;
+    if (length < 0 || length >= kMessageCapacity) Abort("Abort(): buffer overflow");
 }
 
 }  // namespace
@@ -38,9 +37,8 @@ void FatalError(int reportNumber, const char* format, ...) {
     char message[kMessageCapacity];
     va_list arguments;
     va_start(arguments, format);
-    const bool fits = FormatMessageText(message, format, arguments);
+    FormatOrAbort(message, format, arguments);
     va_end(arguments);
-    if (!fits) Abort("Abort(): buffer overflow");
     ShowAndExit(reportNumber, message);
 }
 
@@ -49,8 +47,7 @@ void FatalLastError(int reportNumber, const char* firstLineFormat, ...) {
     char firstLine[kMessageCapacity];
     va_list arguments;
     va_start(arguments, firstLineFormat);
-    const bool fits = FormatMessageText(firstLine, firstLineFormat, arguments);
+    FormatOrAbort(firstLine, firstLineFormat, arguments);
     va_end(arguments);
-    if (!fits) Abort("Abort(): buffer overflow");
     FatalError(reportNumber, "%s\nWin Err Code %i: %s", firstLine, code, WinErrText(code));
 }
