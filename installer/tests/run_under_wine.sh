@@ -30,15 +30,9 @@ fi
 exec 9>"$work/lock"
 flock 9
 
-display=
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the file.
+rm -f "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
     "${as_user[@]}" "$wineserver" -k >/dev/null 2>&1 || true
@@ -46,10 +40,13 @@ cleanup() {
     wait "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+display=
+for _ in $(seq 200); do
+    display=$(cat "$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && break
     sleep 0.05
 done
+[ -n "$display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$display"
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
