@@ -58,9 +58,13 @@ const DetectionCase kCases[] = {
     {"Documents and Settings profile", [](Setup& s, DetectionRows&) { s.profile = "C:\\Documents and Settings\\kelvaran"; }, 7, 0, ""},
     {"profile on another drive", [](Setup& s, DetectionRows&) { s.profile = "D:\\Profiles\\kelvaran"; s.makeProfile = false; }, 6, 439, "unexpected user profile\nD:\\Profiles\\kelvaran\\"},
     {"no user profile", [](Setup& s, DetectionRows&) { s.profile = ""; s.makeProfile = false; }, 6, 431, "can't get user profile\nWin Err Code "},
-    {"profile longer than its buffer", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(300, 'p'); s.makeProfile = false; }, 6, 432, "user profile path too long"},
-    {"profile too long for the add-in folder", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(230, 'p'); s.makeProfile = false; }, 6, 440, "Add-In folder path too long\nC:\\Users\\" + std::string(230, 'p') + "\\"},
-    {"add-in folder too long for the file name", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(205, 'p'); s.makeProfile = false; }, 7, 455, "Add-In file path too long\nC:\\Users\\" + std::string(205, 'p') + "\\AppData\\Roaming\\Microsoft\\AddIns\\"},
+    // The add-in folder is the profile and 34 more characters, the add-in file 14 more: a
+    // path fits when it has at most 259 characters.
+    {"profile of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(251, 'p'); s.makeProfile = false; }, 6, 432, "user profile path too long"},
+    {"profile of 259 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(250, 'p'); s.makeProfile = false; }, 6, 440, "Add-In folder path too long\nC:\\Users\\" + std::string(250, 'p')},
+    {"add-in folder of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(217, 'p'); s.makeProfile = false; }, 6, 440, "Add-In folder path too long\nC:\\Users\\" + std::string(217, 'p') + "\\"},
+    {"add-in file path of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(203, 'p'); s.makeProfile = false; }, 7, 455, "Add-In file path too long\nC:\\Users\\" + std::string(203, 'p') + "\\AppData\\Roaming\\Microsoft\\AddIns\\"},
+    {"add-in file path of 259 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(202, 'p'); }, 7, 0, ""},
 };
 
 }  // namespace

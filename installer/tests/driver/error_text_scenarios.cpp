@@ -4,6 +4,7 @@
 #include <string>
 
 #include "check.h"
+#include "installer/bounded_text.h"
 #include "installer/win_error_text.h"
 #include "scenarios.h"
 
@@ -59,6 +60,28 @@ void CheckLookups() {
     CheckText("fallback after a known lookup", first, "unknown error code 37");
 }
 
+// The fixed-buffer text helpers at their limits, with a guard behind the buffer.
+void CheckBoundedText() {
+    BeginScenario("bounded text: limits");
+    struct {
+        char buffer[8];
+        char guard[8];
+    } area;
+    std::memset(area.guard, 'G', sizeof area.guard);
+    std::strcpy(area.buffer, "abc");
+    Check(AppendText(area.buffer, "defg") && std::strcmp(area.buffer, "abcdefg") == 0, "7 characters do not fit 8 bytes");
+    Check(!AppendText(area.buffer, "h") && std::strcmp(area.buffer, "abcdefg") == 0, "8 characters were taken into 8 bytes");
+    Check(AppendText(area.buffer, ""), "an empty tail does not fit a full buffer");
+    std::memset(area.buffer, 'x', sizeof area.buffer);  // no terminator at all
+    Check(!AppendText(area.buffer, ""), "an unterminated buffer was appended to");
+    Check(std::memcmp(area.guard, "GGGGGGGG", 8) == 0, "a write went past the buffer");
+    Check(StartsWithNoCase("c:\\USERS\\x", "C:\\Users") && !StartsWithNoCase("C:\\Use", "C:\\Users"),
+          "prefix test is wrong");
+    Check(EqualNoCase("PATH", "Path") && !EqualNoCase("Paths", "Path") && !EqualNoCase("Pat", "Path"),
+          "name comparison is wrong");
+    Check(EndsWithBackslash("C:\\") && !EndsWithBackslash("C:") && !EndsWithBackslash(""), "backslash test is wrong");
+}
+
 std::string ProbeMessage(int length) {
     std::string message;
     for (int at = 0; at < length; ++at) message.push_back(at % 64 == 63 ? '\n' : static_cast<char>('a' + at % 26));
@@ -91,6 +114,7 @@ void CheckAbort(const Context& context) {
 void RunErrorTextScenarios(const Context& context) {
     CheckTableShape();
     CheckLookups();
+    CheckBoundedText();
     CheckProbe(context, "message of 1023 characters shown in full", "message 1023", 900, ProbeMessage(1023));
     CheckAbort(context);
     CheckProbe(context, "last error 0", "last-error 0", 901, "probe call failed\nWin Err Code 0: no error or error success");

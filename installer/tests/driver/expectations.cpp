@@ -209,6 +209,21 @@ void CheckStaysOnScreen(InstallerProcess& installer) {
     (void)screenHeight;
 }
 
+void CheckColours(InstallerProcess& installer) {
+    Sleep(300);  // let the window finish painting
+    HDC screen = GetDC(nullptr);
+    for (int row = 0; row < 2; ++row) {
+        const RECT rect = WindowRect(installer.Row(row));
+        Check(GetPixel(screen, rect.left + 1, rect.top + 1) == RGB(255, 255, 255), "row %d background is not white", row + 1);
+        bool black = false;
+        for (int x = rect.left; x < rect.right && !black; ++x) {
+            for (int y = rect.top; y < rect.bottom && !black; ++y) black = GetPixel(screen, x, y) == RGB(0, 0, 0);
+        }
+        Check(black, "row %d shows no black text", row + 1);
+    }
+    ReleaseDC(nullptr, screen);
+}
+
 void SaveScreenshot(InstallerProcess& installer, const std::string& path) {
     Sleep(300);  // let the window finish painting
     const RECT rect = WindowRect(installer.Main());

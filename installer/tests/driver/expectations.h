@@ -45,4 +45,7 @@ void CheckLayout(InstallerProcess& installer, const std::string& banner);
 // Keeps the window on the screen at its size when moved or resized from outside.
 void CheckStaysOnScreen(InstallerProcess& installer);
 
+// Rows are black on the window's white, not on the controls' usual grey.
+void CheckColours(InstallerProcess& installer);
+
 void SaveScreenshot(InstallerProcess& installer, const std::string& path);

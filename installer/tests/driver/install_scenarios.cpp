@@ -57,6 +57,7 @@ void FirstInstall(const Context& context, const Setup& setup) {
           "start-up did not create the add-in folder");
     CheckLayout(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckStaysOnScreen(installer);
+    CheckColours(installer);
     CheckKeysDoNothing(installer);
     if (!context.screenshots.empty()) SaveScreenshot(installer, context.screenshots + "\\installer_after_detection.bmp");
 
