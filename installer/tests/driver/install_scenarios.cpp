@@ -40,9 +40,8 @@ void CheckKeysDoNothing(InstallerProcess& installer) {
 }
 
 void ClickInstall(InstallerProcess& installer) {
-    const std::string before = installer.RowTexts()[7];
     installer.Click(installer.InstallButton());
-    Check(installer.WaitForStatusChange(before), "the status row did not change after Install");
+    Check(installer.WaitForInstall(), "Install did not finish");
 }
 
 void FirstInstall(const Context& context, const Setup& setup) {
@@ -63,7 +62,6 @@ void FirstInstall(const Context& context, const Setup& setup) {
 
     ClickInstall(installer);
     CheckStatusRows(installer, kInstalledStatus, kInstalledAdvice, kExitPrompt);
-    Check(IsWindowEnabled(installer.InstallButton()) == 0, "Install is still enabled after Install");
     CheckInstalledFiles(context, setup, 64);
     if (!context.screenshots.empty()) SaveScreenshot(installer, context.screenshots + "\\installer_after_install.bmp");
     // A disabled button ignores clicks: a second Install cannot happen.
@@ -101,10 +99,9 @@ void Install32(const Context& context) {
     if (!installer.Start(context.installer, "", setup.profile.c_str())) return;
     installer.WaitForStartUp();
     CheckRows(installer, ExpectedDetectionRows(setup, {}), 7);
-    const std::string before = installer.RowTexts()[7];
     PostMessageA(installer.Main(), WM_COMMAND, MAKEWPARAM(1025, BN_DOUBLECLICKED),
                  reinterpret_cast<LPARAM>(installer.InstallButton()));
-    Check(installer.WaitForStatusChange(before), "the status row did not change after a double click on Install");
+    Check(installer.WaitForInstall(), "Install did not finish after a double click");
     CheckStatusRows(installer, kInstalledStatus, kInstalledAdvice, kExitPrompt);
     CheckInstalledFiles(context, setup, 32);
     PostMessageA(installer.Main(), WM_CLOSE, 0, 0);

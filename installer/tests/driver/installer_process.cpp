@@ -145,7 +145,14 @@ void InstallerProcess::WaitForStartUp() {
             FindMainWindow();
             return;
         }
-        if (FindMainWindow() && WindowText(rows_[7]) != "Status") return;
+        if (FindMainWindow()) {
+            // A message sent from another thread is handled only once the installer asks
+            // for messages: in its message loop after start-up, or in an error box.
+            DWORD_PTR result = 0;
+            Check(SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, kPatience, &result) != 0 || !Running(),
+                  "the installer did not reach its message loop");
+            return;
+        }
         Sleep(kPollMilliseconds);
     }
     Check(false, "start-up did not finish within %lu ms", kPatience);
@@ -202,10 +209,11 @@ std::vector<std::string> InstallerProcess::RowTexts() {
 
 void InstallerProcess::Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
-bool InstallerProcess::WaitForStatusChange(const std::string& before) {
+bool InstallerProcess::WaitForInstall() {
     for (DWORD waited = 0; waited < kPatience; waited += kPollMilliseconds) {
         if (FindErrorBox() != nullptr || !Running()) return false;
-        if (WindowText(rows_[7]) != before) return true;
+        // Disabling the button is the last thing Install does.
+        if (!IsWindowEnabled(installButton_)) return true;
         Sleep(kPollMilliseconds);
     }
     return false;

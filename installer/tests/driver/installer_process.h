@@ -19,8 +19,8 @@ public:
     bool Start(const std::string& program, const std::string& arguments, const char* profile);
     ~InstallerProcess();
 
-    // Waits until start-up has finished: the status row is filled, an error box is up, or
-    // the process has ended.
+    // Waits until start-up has finished: the message loop runs, an error box is up, or the
+    // process has ended.
     void WaitForStartUp();
     // Waits for an error box of this process; false if none came up in time.
     bool WaitForErrorBox();
@@ -41,8 +41,8 @@ public:
 
     // Clicks a button the way the mouse does, through the installer's message queue.
     void Click(HWND button);
-    // Waits until the status row reads something else than before.
-    bool WaitForStatusChange(const std::string& before);
+    // Waits until Install has finished; false if it did not, or ended in an error box.
+    bool WaitForInstall();
 
 private:
     bool FindMainWindow();
