@@ -10,17 +10,13 @@ tools/install_packages.sh
 
 # Reproducible artefacts: the build date and time compiled into the add-in come from the
 # last commit, not from the clock.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || echo 1461929827)
-fi
+SOURCE_DATE_EPOCH=$(tools/source_date_epoch.sh)
 export SOURCE_DATE_EPOCH
 
 configure() {  # build directory, then extra CMake arguments
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
-    fi
+    cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=Release

@@ -10,7 +10,11 @@
 #include "thermo_constants.h"
 
 // The polynomials are written in a fixed order of operations: results must agree to the
-// last bit with the values that workbooks already store.
+// last bit with the values that workbooks already store. That needs plain double
+// arithmetic, not the x87's extended precision.
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#error "build with SSE2 floating point (-msse2 -mfpmath=sse)"
+#endif
 
 double MolecularWeight(const char* name) {
     if (name != nullptr) {

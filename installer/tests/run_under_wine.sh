@@ -12,7 +12,8 @@ mkdir -p "$work/home"
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export HOME="$work/home"   # a new prefix links Desktop and the like to $HOME
-export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+# No desktop entries, and no offer to install Mono or Gecko into a new prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 export XDG_RUNTIME_DIR="$work/home"
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)

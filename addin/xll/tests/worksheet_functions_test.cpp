@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "addin/xll/worksheet_functions.h"
+#include "host_fixture.h"
+
+namespace {
+
+class WorksheetFunctions : public HostFixture {};
+
+void ExpectNumber(LPXLOPER result, double expected, const std::string& call) {
+    ASSERT_NE(result, nullptr) << call;
+    ASSERT_EQ(result->xltype, xltypeNum) << call << " gave " << Show(result);
+    EXPECT_EQ(result->val.num, expected) << call;
+}
+
+void ExpectText(LPXLOPER result, const std::string& expected, const std::string& call) {
+    ASSERT_NE(result, nullptr) << call;
+    ASSERT_EQ(result->xltype, xltypeStr) << call << " gave " << Show(result);
+    EXPECT_EQ(TextOf(result), expected) << call;
+}
+
+void ExpectRow(LPXLOPER result, const std::string& text, std::vector<double> numbers, const std::string& call) {
+    ASSERT_NE(result, nullptr) << call;
+    ASSERT_EQ(result->xltype, xltypeMulti) << call << " gave " << Show(result);
+    ASSERT_EQ(result->val.array.rows, 1) << call;
+    ASSERT_EQ(result->val.array.columns, 1 + numbers.size()) << call;
+    EXPECT_EQ(TextOf(&result->val.array.lparray[0]), text) << call;
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        ASSERT_EQ(result->val.array.lparray[1 + k].xltype, xltypeNum) << call << " column " << 2 + k;
+        EXPECT_EQ(result->val.array.lparray[1 + k].val.num, numbers[k]) << call << " column " << 2 + k;
+    }
+}
+
+TEST_F(WorksheetFunctions, ElementGivesNameSymbolAndWeight) {
+    LPXLOPER row = Element(1);
+    ASSERT_EQ(row->xltype, xltypeMulti);
+    ASSERT_EQ(row->val.array.rows, 1);
+    ASSERT_EQ(row->val.array.columns, 3);
+    EXPECT_EQ(TextOf(&row->val.array.lparray[0]), "Hydrogen");
+    EXPECT_EQ(TextOf(&row->val.array.lparray[1]), "H");
+    EXPECT_EQ(row->val.array.lparray[2].val.num, 1.00784);
+    row = Element(118);
+    EXPECT_EQ(TextOf(&row->val.array.lparray[0]), "Ununoctium");
+    EXPECT_EQ(TextOf(&row->val.array.lparray[1]), "Uuo");
+    EXPECT_EQ(row->val.array.lparray[2].val.num, 294);
+    for (int16_t n : {0, 119, -1, 32767, -32768}) {
+        ExpectText(Element(n), "atomic number out of range (1-118)", "Element(" + std::to_string(n) + ")");
+    }
+}
+
+TEST_F(WorksheetFunctions, SubstanceGivesTheFirstIntervalOfTheNthSubstance) {
+    struct { int16_t index; const char* formula; std::vector<double> numbers; } cases[] = {
+        {1, "e-", {0, 0.00054858, 0}},
+        {2, "Ag", {0, 107.8682, 284900 / 107.8682}},
+        {589, "CI3", {0, 392.72411, 1033.7637559354328}},
+        {609, "CO", {0, 28.0101, -110535.196 / 28.0101}},
+        {610, "Co", {0, 58.9332, 428441.6 / 58.9332}},
+        {1114, "Li(cr)", {1, 6.941, 0}},
+        {1823, "SrCO3(L)", {4, 147.6289, -8304.607024776315}},
+        {2035, "ZrO2(L)", {4, 123.2228, -1100300 / 123.2228}},
+    };
+    for (const auto& c : cases) ExpectRow(Substance(c.index), c.formula, c.numbers, "Substance(" + std::to_string(c.index) + ")");
+    for (int16_t n : {0, 2036, -3, 32767}) {
+        ExpectText(Substance(n), "substance index out of range (1-2035)", "Substance(" + std::to_string(n) + ")");
+    }
+}
+
+TEST_F(WorksheetFunctions, SubstanceRowHoldsSixteenCharacterFormulasWhole) {
+    for (int16_t n = 1; n <= 2035; ++n) {
+        LPXLOPER row = Substance(n);
+        ASSERT_EQ(row->xltype, xltypeMulti) << n;
+        if (TextOf(&row->val.array.lparray[0]) == "C8H18, isooctane") return;
+    }
+    FAIL() << "no substance C8H18, isooctane";
+}
+
+TEST_F(WorksheetFunctions, SingleSubstanceFunctionsGiveNumbersOrTexts) {
+    struct Case {
+        std::string call;
+        std::function<LPXLOPER()> result;
+        const char* text;  // null: a number is expected
+        double number;
+    };
+    const Case cases[] = {
+        {"Weight(N)", [] { return Weight("N"); }, nullptr, 14.00643},
+        {"Weight(Air)", [] { return Weight("Air"); }, nullptr, 28.9651159},
+        {"Weight(wAtEr)", [] { return Weight("wAtEr"); }, nullptr, 18.01528},
+        {"Weight(UnKnown)", [] { return Weight("UnKnown"); }, "[UnKnown] not found", 0},
+        {"Weight()", [] { return Weight(""); }, "[] not found", 0},
+        {"Formation(H2O)", [] { return Formation("H2O"); }, nullptr, -241826 / 18.01528},
+        {"Formation(Ununoctium)", [] { return Formation("Ununoctium"); }, "[Ununoctium] not found", 0},
+        {"SpecificHeat(H2O,200)", [] { return SpecificHeat("H2O", 200); }, nullptr, 1.8511676489153197},
+        {"SpecificHeat(H2O,100)", [] { return SpecificHeat("H2O", 100); }, "T out of range", 0},
+        {"SpecificHeat(Xyz,100)", [] { return SpecificHeat("Xyz", 100); }, "[Xyz] not found", 0},
+        {"Enthalpy(H2O,6000.5)", [] { return Enthalpy("H2O", 6000.5); }, "T out of range", 0},
+        {"Enthalpy(Al(cr),1000)", [] { return Enthalpy("Al(cr)", 1000); }, "T out of range", 0},
+        {"Entropy(H2O,300,0)", [] { return Entropy("H2O", 300, 0); }, "P out of range", 0},
+        {"Entropy(Xyz,300,0)", [] { return Entropy("Xyz", 300, 0); }, "P out of range", 0},
+        {"Entropy(H2O,100,100)", [] { return Entropy("H2O", 100, 100); }, "T out of range", 0},
+        {"Entropy(Xyz,300,100)", [] { return Entropy("Xyz", 300, 100); }, "[Xyz] not found", 0},
+    };
+    for (const Case& c : cases) {
+        if (c.text != nullptr) {
+            ExpectText(c.result(), c.text, c.call);
+        } else {
+            ExpectNumber(c.result(), c.number, c.call);
+        }
+    }
+    // The results share one record: each call overwrites the last.
+    EXPECT_EQ(Weight("N"), Formation("H2O"));
+}
+
+TEST_F(WorksheetFunctions, EchoedNamesAreCutAtTheLongestCountedString) {
+    const std::string name(255, 'x');
+    LPXLOPER result = Weight(name.c_str());
+    ASSERT_EQ(result->xltype, xltypeStr);
+    EXPECT_EQ(static_cast<unsigned char>(result->val.str[0]), 255);
+    EXPECT_EQ(TextOf(result), ("[" + name + "] not found").substr(0, 255));
+}
+
+TEST_F(WorksheetFunctions, MixtureArgumentsAreCheckedInOrder) {
+    const XLOPER twoNames = Names({"N2", "O2"}), twoFractions = Fractions({0.79, 0.21});
+    const XLOPER oneName = Names({"N2"}), number = Number(3), text = Text("N2"), missing = Typed(xltypeMissing);
+    const XLOPER nameAndNumber = Row({Text("N2"), Number(1)}), nameAndEmpty = Row({Text("N2"), Typed(xltypeNil)});
+    const XLOPER fractionAndText = Row({Number(1), Text("0.2")});
+    const XLOPER column = Column({Text("N2"), Text("O2")}), columnFractions = Column({Number(1), Number(2)});
+    const XLOPER threeFractions = Fractions({1, 2, 3});
+    struct Case { const char* what; XLOPER names, fractions; const char* text; };
+    const Case cases[] = {
+        {"names a number", number, twoFractions, "name(s) not string"},
+        {"names a text", text, twoFractions, "name(s) not string"},
+        {"names missing", missing, twoFractions, "name(s) not string"},
+        {"names an error value", Typed(xltypeErr), twoFractions, "name(s) not string"},
+        {"names a boolean", Typed(xltypeBool), twoFractions, "name(s) not string"},
+        {"names one cell of the sheet", Range(0, 0, 0, 0), twoFractions, "<2 substances"},
+        {"one name", oneName, twoFractions, "<2 substances"},
+        {"a number among names", nameAndNumber, twoFractions, "<2 substances"},
+        {"an empty cell among names", nameAndEmpty, twoFractions, "<2 substances"},
+        {"fractions a number", twoNames, number, "mol.frac. not value"},
+        {"fractions missing", twoNames, missing, "mol.frac. not value"},
+        {"a text among fractions", twoNames, fractionAndText, "<2 mol.frac"},
+        {"names a column, fractions a row", column, twoFractions, "#rows<>match"},
+        {"two names, three fractions", twoNames, threeFractions, "#cols<>match"},
+    };
+    for (const Case& c : cases) {
+        XLOPER names = c.names, fractions = c.fractions;
+        ExpectText(MixWeight(&names, &fractions), c.text, c.what);
+        ExpectText(MixSpecificHeat(&names, &fractions, 300), c.text, c.what);
+        ExpectText(MixEnthalpy(&names, &fractions, 300), c.text, c.what);
+        ExpectText(MixEntropy(&names, &fractions, 300, 100), c.text, c.what);
+    }
+    XLOPER names = column, fractions = columnFractions;
+    ExpectNumber(MixWeight(&names, &fractions), (28.0134 + 2 * 31.9988) / 3, "a column with a column");
+}
+
+TEST_F(WorksheetFunctions, MixEntropyChecksThePressureBeforeTheLists) {
+    XLOPER names = Number(1), fractions = Number(1);
+    ExpectText(MixEntropy(&names, &fractions, 300, 0), "P out of range", "MixEntropy(1,1,300,0)");
+    ExpectText(MixEntropy(&names, &fractions, 300, 1e8), "P out of range", "MixEntropy(1,1,300,1e8)");
+}
+
+TEST_F(WorksheetFunctions, MixtureStatusesNameTheMemberAsTyped) {
+    XLOPER names = Names({"n2", "O2", "AR"}), negative = Fractions({1, -0.5, 1});
+    ExpectText(MixWeight(&names, &negative), "mol.frac[O2]<0", "negative second fraction");
+    ExpectText(MixEntropy(&names, &negative, 300, 100), "mol.frac[O2]<0", "negative second fraction");
+    XLOPER zeros = Fractions({0, 0, 0});
+    ExpectText(MixWeight(&names, &zeros), "moles<=0", "all zero");
+    ExpectText(MixEnthalpy(&names, &zeros, 300), "moles<=0", "all zero");
+    XLOPER unknown = Names({"N2", "Xyz"}), two = Fractions({1, 1});
+    ExpectText(MixWeight(&unknown, &two), "[Xyz] not found", "unknown member");
+    ExpectText(MixEntropy(&unknown, &two, 300, 100), "[Xyz] not found", "unknown member");
+    XLOPER steam = Names({"N2", "h2o"});
+    ExpectText(MixSpecificHeat(&steam, &two, 7000), "T[h2o] out of range", "second member too hot");
+    ExpectText(MixEnthalpy(&steam, &two, 100), "T[N2] out of range", "first member too cold");
+    ExpectText(MixEntropy(&steam, &two, 6500, 100), "T[h2o] out of range", "second member too hot");
+    ExpectNumber(MixWeight(&steam, &two), (28.0134 + 18.01528) / 2, "MixWeight ignores temperature ranges");
+}
+
+TEST_F(WorksheetFunctions, MixWeightOfDryAirMatchesTheStoredResult) {
+    XLOPER names = Column({Text("N2"), Text("O2"), Text("Ar"), Text("CO2"), Text("Ne"), Text("CH4"), Text("He"),
+                           Text("Kr"), Text("H2"), Text("Xe")});
+    XLOPER fractions = Column({Number(0.78084), Number(0.209476), Number(0.00934), Number(0.000314),
+                               Number(0.00001818), Number(0.000002), Number(0.00000524), Number(0.00000114),
+                               Number(0.0000005), Number(0.000000087)});
+    ExpectNumber(MixWeight(&names, &fractions), 28.96450864456669, "MixWeight(dry air)");
+}
+
+TEST_F(WorksheetFunctions, RangesAreReadThroughTheHost) {
+    XLOPER n2 = Text("N2"), o2 = Text("O2");
+    XLOPER x1 = Number(79), x2 = Number(21);
+    HostSetCell(0, 0, &n2);
+    HostSetCell(1, 0, &o2);
+    HostSetCell(0, 1, &x1);
+    HostSetCell(1, 1, &x2);
+    XLOPER names = Range(0, 0, 1, 0), fractions = Range(0, 1, 1, 1);
+    ExpectNumber(MixWeight(&names, &fractions), (79 * 28.0134 + 21 * 31.9988) / 100, "MixWeight(A1:A2,B1:B2)");
+
+    // A multiple-area reference: Excel reads its first area.
+    XLMREF areas{1, {{0, 1, 0, 0}}};
+    XLOPER reference{};
+    reference.xltype = xltypeRef;
+    reference.val.mref.lpmref = &areas;
+    ExpectNumber(MixWeight(&reference, &fractions), (79 * 28.0134 + 21 * 31.9988) / 100, "MixWeight(ref,B1:B2)");
+
+    // Cells not yet calculated: Excel calls again later, the empty answer is discarded.
+    HostSetUncalculated(1, 1);
+    ExpectText(MixWeight(&names, &fractions), "<2 mol.frac", "uncalculated fractions");
+    HostSetUncalculated(0, 0);
+    ExpectText(MixWeight(&names, &fractions), "<2 substances", "uncalculated names");
+}
+
+TEST_F(WorksheetFunctions, ListsStayUsableAfterFailures) {
+    XLOPER names = Names({"N2", "O2"}), fractions = Fractions({0.5, 0.5});
+    XLOPER bad = Row({Text("N2"), Number(3)});
+    ExpectText(MixWeight(&bad, &fractions), "<2 substances", "bad names");
+    ExpectNumber(MixWeight(&names, &fractions), (28.0134 + 31.9988) / 2, "the next call");
+}
+
+TEST_F(WorksheetFunctions, RangesOfTensOfThousandsOfCellsWork) {
+    std::vector<XLOPER> nameCells, fractionCells;
+    const XLOPER n2 = Text("N2"), o2 = Text("O2");
+    for (int k = 0; k < 30000; ++k) {
+        nameCells.push_back(k % 2 ? o2 : n2);
+        fractionCells.push_back(Number(1));
+    }
+    XLOPER names = Column(nameCells), fractions = Column(fractionCells);
+    LPXLOPER result = MixWeight(&names, &fractions);
+    ASSERT_EQ(result->xltype, xltypeNum) << Show(result);
+    EXPECT_NEAR(result->val.num, (28.0134 + 31.9988) / 2, 1e-9);
+}
+
+}  // namespace

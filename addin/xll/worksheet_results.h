@@ -1,0 +1,22 @@
+// The static records that the worksheet functions hand back to Excel. Each stays valid
+// until the next call of any worksheet function; Excel copies it at once.
+#pragma once
+
+#include "addin/data/element_table.h"
+#include "addin/data/species_table.h"
+#include "xlcall.h"
+
+LPXLOPER NumberResult(double value);
+
+// printf-style; the text is cut at 255 characters, the most a counted string holds.
+LPXLOPER TextResult(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// One row: name, symbol, atomic weight.
+LPXLOPER ElementRow(const ElementRecord& element);
+
+// One row: formula, phase, molecular weight, heat of formation per unit mass.
+LPXLOPER SubstanceRow(const SpeciesInterval& record);

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Runs the kelvaran command with a table of arguments and checks what it prints and its
+exit status. Usage: kelvaran_test.py KELVARAN"""
+import subprocess
+import sys
+
+CASES = [
+    # arguments, expected standard output (a number: as %.17g prints it), exit status
+    (['Enthalpy', 'H2O', '1000'], -11979.908972124556, 0),
+    (['enthalpy', 'water', '1000'], -11979.908972124556, 0),
+    (['SpecificHeat', 'H2O', '200'], 1.8511676489153197, 0),
+    (['Weight', 'N'], 14.00643, 0),
+    (['Weight', 'Xyz'], '[Xyz] not found\n', 1),
+    (['Entropy', 'H2O', '300', '0'], 'P out of range\n', 1),
+    (['Element', '88'], 'Radium\tRa\t226\n', 0),
+    (['Element', '0'], 'atomic number out of range (1-118)\n', 1),
+    (['Substance', '1823'], 'SrCO3(L)\t4\t%.17g\t%.17g\n' % (147.6289, -8304.607024776315), 0),
+    (['Substance', '2036'], 'substance index out of range (1-2035)\n', 1),
+    (['MixWeight', 'N2;O2;Ar;CO2;Ne;CH4;He;Kr;H2;Xe',
+      '0.78084;0.209476;0.00934;0.000314;0.00001818;0.000002;0.00000524;0.00000114;0.0000005;0.000000087'],
+     28.96450864456669, 0),
+    (['MixWeight', 'N2,O2;Ar,CO2', '1,2;3,4'], (1 * 28.0134 + 2 * 31.9988 + 3 * 39.9481 + 4 * 44.0095) / 10,
+     0),
+    (['MixWeight', 'N2,O2', '0.79;0.21'], '#rows<>match\n', 1),
+    (['MixWeight', 'N2', '1,2'], 'name(s) not string\n', 1),
+    (['MixWeight', '5', '1,2'], 'name(s) not string\n', 1),
+    (['MixWeight', 'N2,5', '1,2'], '<2 substances\n', 1),
+    (['MixWeight', 'N2,,O2', '1,2,3'], '<2 substances\n', 1),
+    (['MixWeight', 'N2,O2', '1,"2"'], '<2 mol.frac\n', 1),
+    (['MixWeight', 'N2,O2', '1'], 'mol.frac. not value\n', 1),
+    (['MixWeight', '"C2H2, acetylene",O2', '1,-1'], 'mol.frac[O2]<0\n', 1),
+    (['MixEnthalpy', 'N2,H2O', '1,1', '7000'], 'T[H2O] out of range\n', 1),
+    (['MixEntropy', '1', '1', '300', '0'], 'P out of range\n', 1),
+]
+
+USAGE_ERRORS = [
+    [],
+    ['Nonsense', '1'],
+    ['Weight'],
+    ['Weight', 'H2O', 'extra'],
+    ['Element', 'eighty'],
+    ['Element', '40000'],
+    ['Enthalpy', 'H2O', 'hot'],
+    ['Enthalpy', 'H2O', 'nan'],
+    ['Enthalpy', 'H2O', 'inf'],
+    ['Weight', 'x' * 256],
+    ['MixWeight', 'N2,O2;Ar', '1,2;3'],
+    ['MixWeight', '"N2,O2', '1,2'],
+]
+
+
+def run(kelvaran, arguments):
+    return subprocess.run([kelvaran] + arguments, capture_output=True)
+
+
+def main(kelvaran):
+    failures = 0
+    for arguments, expected, status in CASES:
+        result = run(kelvaran, arguments)
+        if isinstance(expected, float):
+            expected = '%.17g\n' % expected
+        if result.stdout.decode('latin-1') != expected or result.returncode != status:
+            failures += 1
+            print('kelvaran %s: printed %r with status %d, want %r with status %d'
+                  % (' '.join(arguments), result.stdout, result.returncode, expected, status))
+    for arguments in USAGE_ERRORS:
+        result = run(kelvaran, arguments)
+        if result.returncode != 2 or b'usage: kelvaran' not in result.stderr or result.stdout:
+            failures += 1
+            print('kelvaran %s: status %d, stderr %r, want a usage error'
+                  % (' '.join(arguments)[:60], result.returncode, result.stderr[:200]))
+
+    # The help lists every function with its arguments and help texts, degree signs in UTF-8.
+    result = run(kelvaran, ['--help'])
+    text = result.stdout.decode('utf-8')
+    for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/mol/\u00b0K]',
+                 'Element(number)', 'atomic number (1-118)', 'array of mole fractions', 'pressure [kPa]']:
+        if line not in text:
+            failures += 1
+            print('kelvaran --help does not show %r' % line)
+    if result.returncode != 0:
+        failures += 1
+        print('kelvaran --help: status %d' % result.returncode)
+
+    print('%d cases, %d failures' % (len(CASES) + len(USAGE_ERRORS) + 1, failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1]))
