@@ -134,6 +134,7 @@ void RunMissingResourceScenarios(const Context& context) {
         installer.WaitForStartUp();
         // Resources are loaded before any window is made.
         Check(installer.Main() == nullptr, "the main window exists although a resource is missing");
-        CheckFatalReport(installer, 721, std::string("can't find resource ") + resource.lookedUp + "\nWin Err Code ");
+        CheckFatalReport(installer, 721,
+                         std::string("can't find resource ") + resource.lookedUp + "\nWin Err Code 1814: resource name not found");
     }
 }
