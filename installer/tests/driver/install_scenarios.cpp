@@ -72,9 +72,14 @@ void FirstInstall(const Context& context, const Setup& setup) {
 
 void InstallAgain(const Context& context, const Setup& setup) {
     BeginScenario("install: 64-bit Excel, already installed");
-    // The same profile as the first install; only the add-in is changed, to see it replaced.
-    const std::string addIn = AddInFolderFor(setup.profile) + "Kelvaran64.xll";
-    if (!WriteWholeFile(addIn, "an older add-in")) return;
+    // The same profile as the first install, with older files in place: the add-in is
+    // replaced, the paper and the workbook are overwritten and cut to their new length.
+    const std::string folder = AddInFolderFor(setup.profile);
+    if (!WriteWholeFile(folder + "Kelvaran64.xll", "an older add-in") ||
+        !WriteWholeFile(folder + "Kelvaran_Refpaper.pdf", "an older paper") ||
+        !WriteWholeFile(folder + "example_spreadsheet.xls", std::string(4 << 20, 'w'))) {
+        return;
+    }
     InstallerProcess installer;
     if (!installer.Start(context.installer, "", setup.profile.c_str())) return;
     installer.WaitForStartUp();
