@@ -4,8 +4,8 @@ readers no one on this project wrote (objdump, wrestool):
 
     check_shipped_installer.py SETUP.EXE DIST-FOLDER OBJDUMP
 
-machine i386, Windows GUI subsystem, no DLLs of the compiler's runtimes, no application
-manifest, exactly the seven resources in US English, and each one byte for byte what the
+machine i386, Windows GUI subsystem, no DLLs of the compiler's runtimes, ANSI window,
+registry and drawing calls, no application manifest, exactly the seven resources in US English, and each one byte for byte what the
 build's files hold. Names the first byte that differs."""
 import re
 import struct
@@ -52,6 +52,18 @@ system_dlls = {"ADVAPI32.dll", "GDI32.dll", "KERNEL32.dll", "msvcrt.dll", "ole32
 for dll in re.findall(r"DLL Name: (\S+)", headers):
     if dll not in system_dlls:
         fail(f"imports {dll}: the runtimes must be linked in")
+
+# The window, registry and drawing calls are the ANSI ones (kernel32 is left out: the
+# compiler's runtime takes a few wide calls from it).
+dll = None
+for line in headers.splitlines():
+    named = re.match(r"\s*DLL Name: (\S+)", line)
+    if named:
+        dll = named.group(1).upper()
+        continue
+    member = re.match(r"\t[0-9a-f]+\s+\d+\s+(\w+)$", line)
+    if member and dll in ("USER32.DLL", "ADVAPI32.DLL", "GDI32.DLL") and member.group(1).endswith("W"):
+        fail(f"imports the wide-character {member.group(1)} from {dll}")
 
 # --type=10 --name='ADDIN32' --language=1033 [...]
 listing = run("wrestool", "-l", setup).decode()
