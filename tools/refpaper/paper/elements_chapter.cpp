@@ -1,0 +1,42 @@
+// The element table, as Element and Weight read it.
+#include "addin/data/element_table.h"
+#include "chapters.h"
+#include "table_layout.h"
+#include "text_format.h"
+
+void ElementsChapter(Paper& paper) {
+    Heading(paper, 1, "Elements");
+    Paragraph(paper,
+              "<tt>Element(number)</tt> returns a row of this table. <tt>Weight</tt>, and the weights "
+              "of mixture members, search it by name and by symbol before the species, in either "
+              "letter case. A formula that equals a symbol apart from case therefore gives the "
+              "element's weight: <tt>CO</tt> cobalt, <tt>NO</tt> nobelium, <tt>HF</tt> hafnium, "
+              "<tt>CS</tt> cesium, <tt>SN</tt> tin. Atomic weights in g/mol.");
+    constexpr int groups = 3;
+    constexpr int rows = (ElementCount + groups - 1) / groups;
+    const double groupWidth = ContentWidth / groups;
+    Table table;
+    table.font = "DejaVu Sans Condensed 8";
+    table.headerFont = "DejaVu Sans Condensed Bold 8";
+    for (int g = 0; g < groups; ++g) {
+        table.columns.push_back({"No.", 20, PANGO_ALIGN_RIGHT});
+        table.columns.push_back({"Sym.", 26, PANGO_ALIGN_LEFT});
+        table.columns.push_back({"Name", groupWidth - 20 - 26 - 60, PANGO_ALIGN_LEFT});
+        table.columns.push_back({"Weight", 60, PANGO_ALIGN_RIGHT});
+    }
+    TableHeader(paper, table);
+    for (int row = 0; row < rows; ++row) {
+        std::vector<std::string> cells;
+        for (int g = 0; g < groups; ++g) {
+            const int index = g * rows + row;
+            if (index >= ElementCount) break;
+            const ElementRecord& element = ElementTable[index];
+            cells.push_back(std::to_string(element.number));
+            cells.push_back(Escaped(element.symbol));
+            cells.push_back(Escaped(element.name));
+            cells.push_back(ShortestNumber(element.weight));
+        }
+        TableRow(paper, table, cells);
+    }
+    TableEnd(paper, table);
+}

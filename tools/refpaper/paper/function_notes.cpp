@@ -1,0 +1,169 @@
+#include "function_notes.h"
+
+#include <climits>
+#include <cstring>
+
+#include "addin/data/element_table.h"
+#include "addin/engine/mixture_properties.h"
+#include "addin/engine/species_lookup.h"
+#include "addin/engine/species_properties.h"
+#include "addin/xll/worksheet_messages.h"
+#include "text_format.h"
+
+namespace {
+
+const char* const ElementMessages[] = {MsgAtomicNumberOutOfRange, nullptr};
+const char* const SubstanceMessages[] = {MsgSubstanceIndexOutOfRange, nullptr};
+const char* const LookupMessages[] = {MsgNotFound, nullptr};
+const char* const TemperatureMessages[] = {MsgNotFound, MsgTemperatureOutOfRange, nullptr};
+const char* const EntropyMessages[] = {MsgNotFound, MsgTemperatureOutOfRange, MsgPressureOutOfRange,
+                                       nullptr};
+const char* const MixWeightMessages[] = {
+    MsgNamesNotString, MsgTooFewSubstances, MsgFractionsNotValue, MsgTooFewFractions,
+    MsgRowsDiffer, MsgColumnsDiffer, MsgNotFound, MsgNegativeFraction, MsgMolesNotPositive, nullptr};
+const char* const MixTemperatureMessages[] = {
+    MsgNamesNotString, MsgTooFewSubstances, MsgFractionsNotValue, MsgTooFewFractions,
+    MsgRowsDiffer, MsgColumnsDiffer, MsgNotFound, MsgNegativeFraction, MsgMolesNotPositive,
+    MsgMemberTemperatureOutOfRange, nullptr};
+const char* const MixEntropyMessages[] = {
+    MsgPressureOutOfRange, MsgNamesNotString, MsgTooFewSubstances, MsgFractionsNotValue,
+    MsgTooFewFractions, MsgRowsDiffer, MsgColumnsDiffer, MsgNotFound, MsgNegativeFraction,
+    MsgMolesNotPositive, MsgMemberTemperatureOutOfRange, MsgMemberPressureOutOfRange, nullptr};
+
+// The mixture of the examples: air as nitrogen and oxygen.
+const char* const AirNames[] = {"N2", "O2", nullptr};
+const double AirFractions[] = {0.79, 0.21};
+
+std::string Value(double value) {
+    return SignificantNumber(value, 10);
+}
+
+std::string Quoted(const char* text) {
+    return std::string("\"") + text + "\"";
+}
+
+std::string ElementExample() {
+    const ElementRecord& iron = ElementTable[26 - 1];
+    return Quoted(iron.name) + ", " + Quoted(iron.symbol) + ", " + ShortestNumber(iron.weight);
+}
+
+std::string SubstanceExample() {
+    int32_t count = 0;
+    const SpeciesInterval* record = SubstanceNumber(609, &count);
+    if (!record) return "?";
+    return Quoted(record->formula) + ", " + std::to_string(record->phase) + ", " +
+           ShortestNumber(record->weight) + ", " + Value(record->formation / record->weight);
+}
+
+std::string WeightExample() { return Value(MolecularWeight("N2")); }
+std::string MixWeightExample() { return Value(MixtureWeight(AirNames, AirFractions)); }
+std::string FormationExample() { return Value(HeatOfFormation("H2O")); }
+std::string SpecificHeatExample() { return Value(SpeciesSpecificHeat("H2O", 1000)); }
+std::string MixSpecificHeatExample() { return Value(MixtureSpecificHeat(AirNames, AirFractions, 1000)); }
+std::string EnthalpyExample() {
+    return Value(SpeciesEnthalpy("H2O", 1000) - SpeciesEnthalpy("H2O", 298));
+}
+std::string MixEnthalpyExample() {
+    return Value(MixtureEnthalpy(AirNames, AirFractions, 1000) - MixtureEnthalpy(AirNames, AirFractions, 298));
+}
+std::string EntropyExample() { return Value(SpeciesEntropy("CH4", 1000, 101.325)); }
+std::string MixEntropyExample() { return Value(MixtureEntropy(AirNames, AirFractions, 1000, 101.325)); }
+
+struct ArgumentNote {
+    const char* name;
+    const char* meaning;
+};
+
+const ArgumentNote ArgumentNotes[] = {
+    {"number", "atomic number, a whole number from 1 to 118"},
+    {"index", "position of the substance in the species catalogue (chapter 6), a whole number "
+              "from 1 to the number of substances"},
+    {"name", "label or common name of a substance; for <tt>Weight</tt> also the name or symbol of "
+             "an element. Letters A to Z match in either case"},
+    {"names", "a range or array constant of at least two texts, the names of the members"},
+    {"mfrac", "a range or array constant of the same shape as <i>names</i>: one mole fraction per "
+              "member, none negative, not all zero; they need not add up to 1"},
+    {"temperature", "temperature in kelvin (K)"},
+    {"pressure", "pressure in kPa, from 1e-9 to 99999999; 101.325 kPa is one standard atmosphere"},
+};
+
+}  // namespace
+
+const FunctionNote FunctionNotes[] = {
+    {"Element", "an element by atomic number", "text, text, g/mol",
+     "A row of three values: the element's name, its symbol and its atomic weight in g/mol. "
+     "Entered in one cell the formula shows the name; entered as an array formula over three "
+     "cells of a row (select them, type the formula, press Ctrl+Shift+Enter) it shows all three.",
+     ElementMessages, "Element(26)", ElementExample},
+    {"Substance", "a substance by its number in the catalogue", "text, code, g/mol, kJ/kg",
+     "A row of four values from the substance's first temperature interval: its label, its phase "
+     "code (0 gas, 1 to 5 condensed), its molecular weight in g/mol and its heat of formation in "
+     "kJ/kg. One cell shows the label; an array formula over four cells shows all four. Excel's "
+     "help text for this function reads \u201celement name\u201d; it returns a substance.",
+     SubstanceMessages, "Substance(609)", SubstanceExample},
+    {"Weight", "molecular weight", "g/mol",
+     "The molecular weight in g/mol. Element names and symbols are searched first, then the "
+     "substances; since letter case does not count, a formula that equals an element symbol gives "
+     "that element's atomic weight: <tt>Weight(\"CO\")</tt> is the weight of cobalt. Use the common "
+     "name, <tt>Weight(\"CarbonMonoxide\")</tt>, for carbon monoxide.",
+     LookupMessages, "Weight(\"N2\")", WeightExample},
+    {"MixWeight", "molecular weight of a mixture", "g/mol",
+     "The mean molecular weight of the mixture in g/mol, \u03a3x<sub>i</sub>M<sub>i</sub> / "
+     "\u03a3x<sub>i</sub>, each member's weight found as by <tt>Weight</tt>.",
+     MixWeightMessages, "MixWeight({\"N2\",\"O2\"}, {0.79,0.21})", MixWeightExample},
+    {"Formation", "heat of formation", "kJ/kg",
+     "The heat of formation at 298.15 K per unit mass, in kJ/kg (equal to J/g): the database's "
+     "molar value divided by the molecular weight. Only substances are searched, not the element "
+     "table.",
+     LookupMessages, "Formation(\"H2O\")", FormationExample},
+    {"SpecificHeat", "specific heat c<sub>p</sub>", "kJ/(kg\u00b7K)",
+     "The specific heat at constant pressure at the temperature, in kJ/(kg\u00b7K).",
+     TemperatureMessages, "SpecificHeat(\"H2O\", 1000)", SpecificHeatExample},
+    {"MixSpecificHeat", "specific heat of a mixture", "kJ/(kg\u00b7K)",
+     "The specific heat of the mixture in kJ/(kg\u00b7K): the members' specific heats weighted by "
+     "their mass shares.",
+     MixTemperatureMessages, "MixSpecificHeat({\"N2\",\"O2\"}, {0.79,0.21}, 1000)", MixSpecificHeatExample},
+    {"Enthalpy", "enthalpy h", "kJ/kg",
+     "The enthalpy at the temperature in kJ/kg, heat of formation included, so that at 298.15 K it "
+     "equals the heat of formation. The heat taken up between two temperatures is the difference "
+     "of two calls.",
+     TemperatureMessages, "Enthalpy(\"H2O\", 1000) - Enthalpy(\"H2O\", 298)", EnthalpyExample},
+    {"MixEnthalpy", "enthalpy of a mixture", "kJ/kg",
+     "The enthalpy of the mixture in kJ/kg: the members' enthalpies weighted by their mass shares.",
+     MixTemperatureMessages,
+     "MixEnthalpy({\"N2\",\"O2\"}, {0.79,0.21}, 1000) - MixEnthalpy({\"N2\",\"O2\"}, {0.79,0.21}, 298)",
+     MixEnthalpyExample},
+    {"Entropy", "entropy s", "kJ/(kg\u00b7K)",
+     "The absolute entropy at the temperature and pressure in kJ/(kg\u00b7K).",
+     EntropyMessages, "Entropy(\"CH4\", 1000, 101.325)", EntropyExample},
+    {"MixEntropy", "entropy of a mixture", "kJ/(kg\u00b7K)",
+     "The entropy of the ideal mixture in kJ/(kg\u00b7K): each member's entropy at its partial "
+     "pressure, weighted by its mass share; this includes the entropy of mixing. Members whose "
+     "partial pressure falls below 1e-9 kPa are left out.",
+     MixEntropyMessages, "MixEntropy({\"N2\",\"O2\"}, {0.79,0.21}, 1000, 101.325)", MixEntropyExample},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+const FunctionNote* FindFunctionNote(const char* name) {
+    for (const FunctionNote* note = FunctionNotes; note->name; ++note) {
+        if (std::strcmp(note->name, name) == 0) return note;
+    }
+    return nullptr;
+}
+
+const char* ArgumentMeaning(const char* argumentName) {
+    for (const ArgumentNote& note : ArgumentNotes) {
+        if (std::strcmp(note.name, argumentName) == 0) return note.meaning;
+    }
+    return nullptr;
+}
+
+const char* ArgumentKind(char typeLetter) {
+    switch (typeLetter) {
+        case 'I': return "whole number";
+        case 'C': return "text";
+        case 'B': return "number";
+        case 'R': return "range or array";
+        default: return "?";
+    }
+}

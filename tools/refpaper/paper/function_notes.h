@@ -1,0 +1,27 @@
+// What the paper says about each worksheet function beyond what the registration table
+// holds: the true units, the shape of the result, the messages and a worked example.
+// Names, argument names and help texts come from the registration table itself.
+#pragma once
+
+#include <string>
+
+struct FunctionNote {
+    const char* name;            // as in RegistrationTable
+    const char* summary;         // one line for the overview (markup)
+    const char* unit;            // of the result (markup)
+    const char* result;          // what comes back (markup)
+    const char* const* messages; // the message texts it can return, ended by null
+    const char* example;         // a formula as typed in a cell
+    std::string (*exampleResult)();  // what that formula returns, from the engine and tables
+};
+
+extern const FunctionNote FunctionNotes[];  // ended by a null name
+
+// The note of a function, or null.
+const FunctionNote* FindFunctionNote(const char* name);
+
+// What an argument of that name means, with its unit (markup); null when unknown.
+const char* ArgumentMeaning(const char* argumentName);
+
+// How Excel hands over an argument of the type letter.
+const char* ArgumentKind(char typeLetter);

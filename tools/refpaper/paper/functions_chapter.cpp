@@ -1,0 +1,208 @@
+// The worksheet functions, read from the registration table the add-in registers with
+// Excel, and the messages they return.
+#include <cstdio>
+#include <vector>
+
+#include "addin/engine/species_lookup.h"
+#include "addin/xll/registration_table.h"
+#include "addin/xll/worksheet_messages.h"
+#include "chapters.h"
+#include "function_notes.h"
+#include "species_counts.h"
+#include "table_layout.h"
+#include "text_format.h"
+
+namespace {
+
+// One function of the registration table: its own record, then its arguments.
+struct FunctionGroup {
+    const RegistrationEntry* function;
+    const RegistrationEntry* arguments;
+    int argumentCount;
+};
+
+std::vector<FunctionGroup> FunctionGroups() {
+    std::vector<FunctionGroup> groups;
+    for (const RegistrationEntry* entry = RegistrationTable; entry->type != 0;) {
+        FunctionGroup group{entry, entry + 1, 0};
+        while (group.arguments[group.argumentCount].type != 0) ++group.argumentCount;
+        groups.push_back(group);
+        entry = group.arguments + group.argumentCount + 1;
+    }
+    return groups;
+}
+
+std::string Signature(const FunctionGroup& group) {
+    std::string text = std::string(group.function->name) + "(";
+    for (int i = 0; i < group.argumentCount; ++i) {
+        if (i > 0) text += ", ";
+        text += group.arguments[i].name;
+    }
+    return text + ")";
+}
+
+std::string Quoted(const char* windows1252) {
+    return "\u201c" + Escaped(Utf8FromWindows1252(windows1252)) + "\u201d";
+}
+
+// The lowest and highest temperature of the substance whose first record is given.
+void SubstanceRange(const SpeciesInterval* first, double* low, double* high) {
+    const SpeciesInterval* last = first;
+    while (last[1].name && std::string(last[1].formula) == first->formula) ++last;
+    *low = first->tmin;
+    *high = last->tmax;
+}
+
+// How a common name shared by a liquid and a gas resolves, when the liquid comes first.
+std::string LiquidFirst(const char* commonName) {
+    const SpeciesInterval* first = FindSpecies(commonName);
+    if (!first) return "?";
+    double low, high;
+    SubstanceRange(first, &low, &high);
+    return "<tt>" + Escaped(commonName) + "</tt> is the liquid <tt>" + Escaped(first->formula) +
+           "</tt> from " + ShortestNumber(low) + " K to " + ShortestNumber(high) + " K";
+}
+
+void OverviewTable(Paper& paper, const std::vector<FunctionGroup>& groups) {
+    Table table;
+    table.font = TextTableFont;
+    table.headerFont = TextTableHeaderFont;
+    table.columns = {{"Function", 215, PANGO_ALIGN_LEFT},
+                     {"Result", 160, PANGO_ALIGN_LEFT},
+                     {"Unit", ContentWidth - 375, PANGO_ALIGN_LEFT}};
+    TableHeader(paper, table);
+    for (const FunctionGroup& group : groups) {
+        const FunctionNote* note = FindFunctionNote(group.function->name);
+        TableRow(paper, table, {"<tt>" + Escaped(Signature(group)) + "</tt>",
+                                note ? note->summary : "?", note ? note->unit : "?"});
+    }
+    TableEnd(paper, table);
+}
+
+void LookupRules(Paper& paper) {
+    Bullet(paper,
+           "A substance is named by its <b>label</b>, the formula column of the species catalogue "
+           "(<tt>H2O</tt>, <tt>Al(cr)</tt>, <tt>C8H18, isooctane</tt>), or by its <b>common "
+           "name</b> (<tt>Water</tt>). <tt>Weight</tt> and the weights of mixture members also take "
+           "the name or symbol of an element (<tt>Nitrogen</tt>, <tt>N</tt>), and look there first.");
+    Bullet(paper,
+           "Letters A to Z match in either case (<tt>water</tt>, <tt>WATER</tt>), although Excel's "
+           "help text says \u201ccase-sensitive string\u201d. Every other character, blanks "
+           "included, must match exactly.");
+    Bullet(paper,
+           "The first match in catalogue order wins, and it is kept for every temperature its "
+           "intervals cover. A condensed phase is a substance of its own with a label of its own "
+           "(<tt>H2O(L)</tt>); no name passes from one phase to another. Where a common name "
+           "belongs to a liquid and to a gas, the one listed first is used: <tt>Benzene</tt> is the "
+           "gas, but " + LiquidFirst("Octane") + " and " + LiquidFirst("Isooctane") +
+           ", the gas only outside that range. The labels <tt>C8H18, n-octane</tt> and "
+           "<tt>C8H18, isooctane</tt> name the gases at every temperature.");
+    Bullet(paper,
+           "An element name used for a property means the atom: <tt>Enthalpy(\"Nitrogen\", T)</tt> "
+           "is that of atomic nitrogen <tt>N</tt>, not of <tt>N2</tt>.");
+    Bullet(paper,
+           "Temperatures are in kelvin, pressures in kPa. Each substance is known over its "
+           "temperature intervals only, both ends included (chapter 6 lists them); outside them a "
+           "function answers \u201cT out of range\u201d.");
+    Bullet(paper,
+           "A function returns a number, a row of values (<tt>Element</tt>, <tt>Substance</tt>) or a "
+           "message text that says what was wrong (\u201cMessages\u201d, at the end of this "
+           "chapter); never an Excel error value. <tt>#VALUE!</tt> comes from Excel itself when an argument "
+           "cannot be read as the type the function declares, such as a text for a temperature.");
+    Bullet(paper,
+           "Mixtures take the member names and the mole fractions as two ranges of the same shape "
+           "(a row with a row, a column with a column, a block with a block of the same size) or "
+           "as array constants such as <tt>{\"N2\",\"O2\"}</tt> and <tt>{0.79,0.21}</tt>, two "
+           "cells at least. The fractions are divided by their sum: 79 and 21 give the same "
+           "results as 0.79 and 0.21.");
+    paper.y += 4;
+}
+
+void ArgumentTable(Paper& paper, const FunctionGroup& group) {
+    Table table;
+    table.columns = {{"Argument", 66, PANGO_ALIGN_LEFT},
+                     {"Excel passes", 70, PANGO_ALIGN_LEFT},
+                     {"Excel's help text", 120, PANGO_ALIGN_LEFT},
+                     {"Meaning and unit", ContentWidth - 256, PANGO_ALIGN_LEFT}};
+    table.font = TextTableFont;
+    table.headerFont = TextTableHeaderFont;
+    TableHeader(paper, table);
+    for (int i = 0; i < group.argumentCount; ++i) {
+        const RegistrationEntry& argument = group.arguments[i];
+        const char* meaning = ArgumentMeaning(argument.name);
+        TableRow(paper, table, {"<i>" + Escaped(argument.name) + "</i>", ArgumentKind(argument.type),
+                                Quoted(argument.help), meaning ? meaning : "?"});
+    }
+    TableEnd(paper, table);
+}
+
+void FunctionSection(Paper& paper, const FunctionGroup& group) {
+    const FunctionNote* note = FindFunctionNote(group.function->name);
+    Heading(paper, 2, Signature(group), 150);
+    Paragraph(paper, "Excel's help text: " + Quoted(group.function->help), SmallFont, 0, 4);
+    ArgumentTable(paper, group);
+    if (!note) return;
+    Paragraph(paper, std::string("<b>Result.</b> ") + note->result);
+    Paragraph(paper, "<b>Example.</b> <tt>=" + Escaped(note->example) + "</tt> gives <tt>" +
+                         Escaped(note->exampleResult()) + "</tt>.");
+    std::string messages = "<b>Messages.</b> ";
+    for (const char* const* message = note->messages; *message; ++message) {
+        if (message != note->messages) messages += ", ";
+        messages += "<tt>" + Escaped(*message) + "</tt>";
+    }
+    Paragraph(paper, messages + ".");
+}
+
+void MessageTable(Paper& paper) {
+    const SpeciesCounts counts = CountSpecies();
+    Paragraph(paper,
+              "Each failure gives one of these texts in place of the result. In the texts, "
+              "<tt>%s</tt> stands for the name as typed, for mixtures the name of the member "
+              "concerned, and <tt>%i</tt> for the number of substances, " +
+                  std::to_string(counts.substances) +
+                  ". The mixture functions check their arguments in the order of the table, from "
+                  "\u201cname(s) not string\u201d to \u201c#cols&lt;&gt;match\u201d, before they look "
+                  "at any member; <tt>MixEntropy</tt> checks the pressure before anything else.");
+    Table table;
+    // Wide enough that no text breaks.
+    table.columns = {{"Text", 192, PANGO_ALIGN_LEFT},
+                     {"Returned by", 100, PANGO_ALIGN_LEFT},
+                     {"Cause", ContentWidth - 292, PANGO_ALIGN_LEFT}};
+    table.font = TextTableFont;
+    table.headerFont = TextTableHeaderFont;
+    TableHeader(paper, table);
+    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
+        TableRow(paper, table, {"<tt>" + Escaped(message->text) + "</tt>", Escaped(message->functions),
+                                Escaped(message->cause)});
+    }
+    TableEnd(paper, table);
+}
+
+}  // namespace
+
+void FunctionsChapter(Paper& paper) {
+    const std::vector<FunctionGroup> groups = FunctionGroups();
+    Heading(paper, 1, "Worksheet functions");
+    Paragraph(paper,
+              "The add-in registers " + std::to_string(groups.size()) +
+                  " worksheet functions. Their names, the names and order of their arguments and "
+                  "the help texts quoted below are those that Excel shows in its Insert Function "
+                  "dialog.");
+    NoteBox(paper,
+            "<b>Units.</b> Excel's help texts give the units as [kJ/mol] and [\u00b0K]. The results "
+            "are in fact <b>per unit of mass</b>: heat of formation and enthalpy in <b>kJ/kg</b> "
+            "(equal to J/g), specific heat and entropy in <b>kJ/(kg\u00b7K)</b> (equal to "
+            "J/(g\u00b7K)); molecular weights are in g/mol, temperatures in kelvin and pressures in "
+            "kPa. Multiply by the molecular weight in kg/kmol for molar values in kJ/kmol.");
+
+    Heading(paper, 2, "Overview");
+    OverviewTable(paper, groups);
+
+    Heading(paper, 2, "Names, units and results", 200);
+    LookupRules(paper);
+
+    for (const FunctionGroup& group : groups) FunctionSection(paper, group);
+
+    Heading(paper, 2, "Messages", 200);
+    MessageTable(paper);
+}

@@ -1,0 +1,17 @@
+// Texts of the tables and numbers, as the paper prints them.
+#pragma once
+
+#include <string>
+
+// The add-in's texts are Windows-1252 bytes; cairo and pango take UTF-8.
+std::string Utf8FromWindows1252(const char* text);
+
+// The text escaped for pango markup.
+std::string Escaped(const std::string& text);
+
+// The shortest decimal form that reads back as the same double: "28.9651159", "1e-09".
+std::string ShortestNumber(double value);
+
+// printf's %.*f and %.*g.
+std::string FixedNumber(double value, int decimals);
+std::string SignificantNumber(double value, int digits);

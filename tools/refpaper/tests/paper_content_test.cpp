@@ -1,0 +1,152 @@
+// The reference paper as poppler reads it: page numbers and contents, every substance of
+// the table in order, and the functions, help texts and messages of the add-in itself.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "addin/data/element_table.h"
+#include "addin/data/species_table.h"
+#include "addin/xll/registration_table.h"
+#include "addin/xll/worksheet_messages.h"
+#include "command_output.h"
+#include "output_files.h"
+#include "tools/refpaper/paper/text_format.h"
+
+namespace {
+
+std::string PaperPath() {
+    return OutputFile("Kelvaran_Refpaper.pdf");
+}
+
+// pdftotext in content order: a wrapped cell or paragraph keeps its lines together.
+const std::string& RawText() {
+    static const std::string text = CommandOutput("pdftotext -raw " + Quote(PaperPath()) + " -");
+    return text;
+}
+
+std::vector<std::string> Pages() {
+    std::vector<std::string> pages;
+    std::string page;
+    std::istringstream in(RawText());
+    while (std::getline(in, page, '\f')) pages.push_back(page);
+    return pages;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Runs of blanks and line breaks become one blank.
+std::string Normalized(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+int PageCount() {
+    const std::string info = CommandOutput("pdfinfo " + Quote(PaperPath()));
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+TEST(Paper, Metadata) {
+    const std::string info = CommandOutput("pdfinfo " + Quote(PaperPath()));
+    EXPECT_NE(info.find("Title:           Kelvaran Properties V1.00 \u2014 Reference paper\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("CreationDate:    Fri Apr 29 11:37:07 2016 UTC\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("ModDate:         Fri Apr 29 11:37:07 2016 UTC\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Encrypted:       no\n"), std::string::npos) << info;
+}
+
+TEST(Paper, EveryPageButTheTitleCountsAllPages) {
+    const int count = PageCount();
+    ASSERT_GT(count, 2);
+    const std::vector<std::string> pages = Pages();
+    ASSERT_EQ(static_cast<int>(pages.size()), count);
+    for (int page = 2; page <= count; ++page) {
+        const std::string footer = std::to_string(page) + " / " + std::to_string(count);
+        EXPECT_NE(pages[page - 1].find(footer), std::string::npos) << "page " << page << " lacks " << footer;
+    }
+}
+
+TEST(Paper, ContentsPointAtTheHeadings) {
+    const std::vector<std::string> pages = Pages();
+    ASSERT_GT(pages.size(), 2u);
+    int entries = 0;
+    for (const std::string& line : Lines(pages[1])) {
+        // "2.3 Element(number) 6": a numbered title and its page.
+        const size_t lastBlank = line.rfind(' ');
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) || lastBlank == std::string::npos) continue;
+        const int page = std::atoi(line.c_str() + lastBlank + 1);
+        const std::string title = Normalized(line.substr(0, lastBlank));
+        if (title.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos) continue;  // the footer
+        ASSERT_GE(page, 3) << line;
+        ASSERT_LE(page, static_cast<int>(pages.size())) << line;
+        EXPECT_NE(Normalized(pages[page - 1]).find(title), std::string::npos)
+            << "\"" << title << "\" is not on page " << page;
+        ++entries;
+    }
+    EXPECT_GE(entries, 6) << "one entry for each chapter at least";
+}
+
+TEST(Paper, CatalogueListsEverySubstanceInTableOrder) {
+    const std::vector<std::string> lines = Lines(RawText());
+    size_t line = 0;
+    int number = 0;
+    for (const SpeciesInterval* record = SpeciesTable; record->name; ++record) {
+        if (record != SpeciesTable && std::strcmp(record->formula, record[-1].formula) == 0) continue;
+        ++number;
+        const std::string row = std::to_string(number) + " " + record->formula;
+        while (line < lines.size() &&
+               !(lines[line].compare(0, row.size(), row) == 0 &&
+                 (lines[line].size() == row.size() || lines[line][row.size()] == ' '))) {
+            ++line;
+        }
+        ASSERT_LT(line, lines.size()) << "no row \"" << row << "\" after the row of substance " << number - 1;
+    }
+    EXPECT_EQ(number, 2035);
+}
+
+TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
+    const std::string text = Normalized(RawText());
+    int functions = 0;
+    for (const RegistrationEntry* entry = RegistrationTable; entry->type != 0; ++entry) {
+        const RegistrationEntry& function = *entry;
+        std::string signature = std::string(function.name) + "(";
+        for (++entry; entry->type != 0; ++entry) {
+            signature += std::string(signature.back() == '(' ? "" : ", ") + entry->name;
+            const std::string help = Utf8FromWindows1252(entry->help);
+            EXPECT_NE(text.find("\u201c" + help + "\u201d"), std::string::npos)
+                << function.name << " argument " << entry->name << ": help \"" << help << "\"";
+        }
+        signature += ")";
+        EXPECT_NE(text.find(signature), std::string::npos) << signature;
+        const std::string help = Utf8FromWindows1252(function.help);
+        EXPECT_NE(text.find("Excel's help text: \u201c" + help + "\u201d"), std::string::npos)
+            << function.name << ": help \"" << help << "\"";
+        ++functions;
+    }
+    EXPECT_EQ(functions, 11);
+    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
+        EXPECT_NE(text.find(message->text), std::string::npos) << "message \"" << message->text << "\"";
+    }
+}
+
+TEST(Paper, ElementTableIsComplete) {
+    const std::string text = Normalized(RawText());
+    for (int i = 0; i < ElementCount; ++i) {
+        const ElementRecord& element = ElementTable[i];
+        const std::string row = std::to_string(element.number) + " " + element.symbol + " " + element.name;
+        EXPECT_NE(text.find(row), std::string::npos) << "element row \"" << row << "\"";
+    }
+}
+
+}  // namespace
