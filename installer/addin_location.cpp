@@ -1,0 +1,80 @@
+// Steps 6 and 7: which add-in build Excel needs and the user's add-in folder; and whether an
+// add-in file is there already.
+#include "installer/bounded_text.h"
+#include "installer/detection.h"
+#include "installer/fatal_error.h"
+#include "installer/installer_state.h"
+#include "installer/window.h"
+
+namespace {
+
+struct ProfileKind {
+    const char* beginning;
+    const char* addInSubfolder;
+};
+
+const ProfileKind kProfileKinds[] = {
+    {"C:\\Documents and Settings", "Application Data\\Microsoft\\AddIns\\"},
+    {"C:\\Users", "AppData\\Roaming\\Microsoft\\AddIns\\"},
+};
+
+}  // namespace
+
+bool PathExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+const char* AddInFileName(int officeBitness) {
+    if (officeBitness == 32) return "Kelvaran32.xll";
+    if (officeBitness == 64) return "Kelvaran64.xll";
+    return nullptr;
+}
+
+void BuildAddInFilePath(char (&path)[MAX_PATH], int badBitnessReport, int tooLongReport) {
+    const char* name = AddInFileName(Installer.officeBitness);
+    if (name == nullptr) FatalError(badBitnessReport, "unexpected Microsoft Office bitness");
+    path[0] = '\0';
+    if (!AppendText(path, Installer.addInFolder) || !AppendText(path, name)) {
+        FatalError(tooLongReport, "Add-In file path too long\n%s", Installer.addInFolder);
+    }
+}
+
+void DetectAddInName() {
+    if (Installer.officeBitness == 32) {
+        SetRowText(AddInNameRow, "Add-In: Kelvaran32.xll");
+    } else if (Installer.officeBitness == 64) {
+        SetRowText(AddInNameRow, "Add-In: Kelvaran64.xll");
+    } else {
+        FatalError(424, "appropriate Add-In not available");
+    }
+}
+
+void DetectAddInFolder() {
+    char* folder = Installer.addInFolder;
+    const DWORD length = GetEnvironmentVariableA("USERPROFILE", folder, MAX_PATH);
+    if (length == 0) FatalLastError(431, "can't get user profile");
+    if (length >= MAX_PATH) FatalError(432, "user profile path too long");
+    if (!EndsWithBackslash(folder) && !AppendText(Installer.addInFolder, "\\")) {
+        FatalError(440, "Add-In folder path too long\n%s", folder);
+    }
+    for (const ProfileKind& kind : kProfileKinds) {
+        if (StartsWithNoCase(folder, kind.beginning)) {
+            if (!AppendText(Installer.addInFolder, kind.addInSubfolder)) {
+                FatalError(440, "Add-In folder path too long\n%s", folder);
+            }
+            ShowRowWithPath(AddInPathRow, "Add-In Path: ", folder);
+            return;
+        }
+    }
+    FatalError(439, "unexpected user profile\n%s", folder);
+}
+
+void ReportEarlierInstall() {
+    char path[MAX_PATH];
+    BuildAddInFilePath(path, 454, 455);
+    if (PathExists(path)) {
+        SetRowText(StatusRow, "Add-In has already been installed.");
+        SetRowText(AdviceRow, "If it's not working, you may not have activated it from inside Excel.");
+        SetRowText(PromptRow, "Push the button below to exit program.");
+    } else {
+        SetRowText(StatusRow, "Push the button below to install the Add-In.");
+    }
+}

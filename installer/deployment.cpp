@@ -1,0 +1,90 @@
+#include "installer/deployment.h"
+
+#include <cstdio>
+
+#include "installer/bounded_text.h"
+#include "installer/detection.h"
+#include "installer/fatal_error.h"
+#include "installer/installer_state.h"
+#include "installer/shell_link.h"
+#include "installer/window.h"
+
+namespace {
+
+struct WriteReports {
+    int openReport;
+    const char* openText;
+    int writeReport;
+    const char* writeText;
+};
+
+// Creates or truncates path and writes the whole payload in one write.
+void WriteWholeFile(const char* path, const Payload& payload, const WriteReports& reports) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) FatalError(reports.openReport, "%s", reports.openText);
+    if (std::fwrite(payload.data, 1, payload.size, file) != payload.size) {
+        FatalError(reports.writeReport, "%s", reports.writeText);
+    }
+    std::fclose(file);
+}
+
+// Returns 0 when the link was saved. COM is left initialised after a failure, which ends
+// the process anyway.
+int SaveDesktopLink(const char* linkPath, const char* targetPath, const char* arguments, const char* description,
+                    const char* workingDirectory) {
+    if (FAILED(CoInitialize(nullptr))) return 1;
+    if (FAILED(CreateShellLink(targetPath, arguments, linkPath, description, SW_SHOWNORMAL, workingDirectory, "", 0))) {
+        return 1;
+    }
+    CoUninitialize();
+    return 0;
+}
+
+}  // namespace
+
+bool DeployAddIn() {
+    char path[MAX_PATH];
+    BuildAddInFilePath(path, 475, 476);
+    const Payload& payload = Installer.officeBitness == 32 ? Carried.addIn32 : Carried.addIn64;
+    if (PathExists(path) && !DeleteFileA(path)) FatalError(479, "can't remove old copy of Add-In");
+    WriteWholeFile(path, payload, {482, "can't create Add-In file", 484, "can't write Add-In file"});
+    return true;
+}
+
+bool InstallDesktopFile(const Payload& payload, const char* fileName, const char* linkName) {
+    char target[MAX_PATH] = "";
+    if (!AppendText(target, Installer.addInFolder) || !AppendText(target, fileName)) {
+        FatalError(500, "file path too long\n%s", Installer.addInFolder);
+    }
+    char profile[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableA("USERPROFILE", profile, MAX_PATH);
+    if (length == 0) FatalLastError(502, "can't get user profile");
+    if (length >= MAX_PATH) FatalError(503, "user profile path too long");
+    if (EndsWithBackslash(profile)) profile[length - 1] = '\0';
+
+    char link[MAX_PATH] = "";
+    if (!AppendText(link, profile) || !AppendText(link, "\\Desktop\\") || !AppendText(link, linkName) ||
+        !AppendText(link, ".lnk")) {
+        FatalError(505, "desktop link path too long\n%s", profile);
+    }
+    if (SaveDesktopLink(link, target, "", linkName, Installer.addInFolder) != 0) {
+        FatalLastError(514, "can't create link on desktop");
+    }
+    WriteWholeFile(target, payload, {518, "can't create file", 520, "can't write file"});
+    return true;
+}
+
+void InstallHandler() {
+    if (DeployAddIn()) {
+        InstallDesktopFile(Carried.refPaper, "Kelvaran_Refpaper.pdf", "Kelvaran Properties");
+        InstallDesktopFile(Carried.sheet, "example_spreadsheet.xls", "Example Spreadsheet");
+        SetRowText(StatusRow, "Add-In has been successfully installed.");
+        SetRowText(AdviceRow, "You will need to activate it from inside Excel to complete this process.");
+        SetRowText(PromptRow, "Push the button below to exit program.");
+    } else {
+        SetRowText(StatusRow, "Add-In install failed.");
+        SetRowText(AdviceRow, "Please ask your Kelvaran Properties supplier for support.");
+        SetRowText(PromptRow, "Push the button below to exit program.");
+    }
+    DisableInstallButton();
+}

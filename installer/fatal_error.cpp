@@ -1,0 +1,53 @@
+#include "installer/fatal_error.h"
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "installer/win_error_text.h"
+
+namespace {
+
+constexpr int kMessageCapacity = 1024;
+constexpr int kCaptionCapacity = 32;
+
+// A report that does not fit is never shown cut short: the process ends without the box.
+[[noreturn]] void Abort(const char* reason) {
+    FatalAppExitA(0, reason);
+    ExitProcess(1);
+}
+
+[[noreturn]] void ShowAndExit(int reportNumber, const char* message) {
+    char caption[kCaptionCapacity];
+    const int captionLength = std::snprintf(caption, sizeof caption, "Fatal Error Code %i", reportNumber);
+    if (captionLength < 0 || captionLength >= kCaptionCapacity) Abort("Abort(): header overflow");
+    MessageBoxA(nullptr, message, caption, MB_SYSTEMMODAL | MB_ICONERROR | MB_OK);
+    ExitProcess(1);
+}
+
+void FormatOrAbort(char (&message)[kMessageCapacity], const char* format, va_list arguments) {
+    const int length = std::vsnprintf(message, sizeof message, format, arguments);
+    if (length < 0 || length >= kMessageCapacity) Abort("Abort(): buffer overflow");
+}
+
+}  // namespace
+
+void FatalError(int reportNumber, const char* format, ...) {
+    char message[kMessageCapacity];
+    va_list arguments;
+    va_start(arguments, format);
+    FormatOrAbort(message, format, arguments);
+    va_end(arguments);
+    ShowAndExit(reportNumber, message);
+}
+
+void FatalLastError(int reportNumber, const char* firstLineFormat, ...) {
+    const int code = static_cast<int>(GetLastError());
+    char firstLine[kMessageCapacity];
+    va_list arguments;
+    va_start(arguments, firstLineFormat);
+    FormatOrAbort(firstLine, firstLineFormat, arguments);
+    va_end(arguments);
+    FatalError(reportNumber, "%s\nWin Err Code %i: %s", firstLine, code, WinErrText(code));
+}

@@ -1,0 +1,4 @@
+#include "installer/installer_state.h"
+
+InstallerState Installer;
+CarriedFiles Carried;

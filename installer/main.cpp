@@ -1,0 +1,34 @@
+// Start-up of KelvaranSetup: resources first, so that a damaged program file is reported
+// before any window exists; then the window, detection, and the message loop.
+#include <windows.h>
+
+#include "installer/detection.h"
+#include "installer/installer_state.h"
+#include "installer/payload.h"
+#include "installer/window.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    Installer.instance = instance;
+    Carried.logo = reinterpret_cast<const BITMAPINFOHEADER*>(LoadPayload("BITMAP", RT_BITMAP).data);
+    Carried.addIn32 = LoadPayload("ADDIN32", RT_RCDATA);
+    Carried.addIn64 = LoadPayload("ADDIN64", RT_RCDATA);
+    Carried.refPaper = LoadPayload("REFPAP", RT_RCDATA);
+    Carried.sheet = LoadPayload("Sheet1", RT_RCDATA);
+
+    RegisterWindowClasses();
+    CreateInstallerWindows();
+    LayoutWindow();
+
+    DetectWindowsVersion();
+    DetectSystemBitness();
+    DetectOfficeVersion();
+    DetectOfficePath();
+    DetectOfficeBitness();
+    DetectAddInName();
+    DetectAddInFolder();
+
+    // Usually there already; a missing parent shows up when Install cannot create the file.
+    CreateDirectoryA(Installer.addInFolder, nullptr);
+    ReportEarlierInstall();
+    return static_cast<int>(RunMessageLoop());
+}

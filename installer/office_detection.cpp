@@ -1,0 +1,130 @@
+// Steps 3 to 5: the Office version and Excel's folder from the registry, and the bitness of
+// Excel's program file.
+#include <cstdlib>
+
+#include "installer/bounded_text.h"
+#include "installer/detection.h"
+#include "installer/fatal_error.h"
+#include "installer/installer_state.h"
+#include "installer/window.h"
+
+namespace {
+
+constexpr char kNotRegistered[] = "Excel has not been properly registered";
+constexpr char kVersionedClass[] = "Excel.Application.";
+constexpr REGSAM kKeyAccess = KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS;
+
+struct OfficeVersionEntry {
+    long number;
+    const char* text;
+};
+
+const OfficeVersionEntry kOfficeVersions[] = {
+    {7, "Microsoft Office Version: 97"},    {8, "Microsoft Office Version: 98"},
+    {9, "Microsoft Office Version: 2K"},    {10, "Microsoft Office Version: XP"},
+    {11, "Microsoft Office Version: 2003"}, {12, "Microsoft Office Version: 2007"},
+    {14, "Microsoft Office Version: 2010"}, {15, "Microsoft Office Version: 2013"},
+    {16, "Microsoft Office Version: 2016"},
+};
+
+// "App Paths\excel.exe" below HKEY_LOCAL_MACHINE, one level at a time.
+struct KeyLevel {
+    const char* name;
+    int reportNumber;
+};
+
+const KeyLevel kExcelAppPath[] = {
+    {"SOFTWARE", 330},       {"Microsoft", 333}, {"Windows", 336},
+    {"CurrentVersion", 339}, {"App Paths", 342}, {"excel.exe", 345},
+};
+constexpr int kExcelAppPathLevels = sizeof kExcelAppPath / sizeof kExcelAppPath[0];
+
+HKEY OpenKey(HKEY parent, const char* name, int reportNumber) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(parent, name, 0, kKeyAccess, &key) != ERROR_SUCCESS) FatalError(reportNumber, kNotRegistered);
+    return key;
+}
+
+// Reads value number index of key: its name into name, its data into the shared registry
+// buffer. Data that fills the whole buffer without a terminator is refused rather than
+// left unterminated.
+void ReadValue(HKEY key, DWORD index, char (&name)[32], int failedReport, int tooLongReport) {
+    DWORD nameCapacity = sizeof name;
+    DWORD dataSize = sizeof Installer.officePath;
+    BYTE* data = reinterpret_cast<BYTE*>(Installer.officePath);
+    if (RegEnumValueA(key, index, name, &nameCapacity, nullptr, nullptr, data, &dataSize) != ERROR_SUCCESS) {
+        FatalError(failedReport, kNotRegistered);
+    }
+    if (dataSize < sizeof Installer.officePath) {
+        Installer.officePath[dataSize] = '\0';
+    } else if (Installer.officePath[MAX_PATH - 1] != '\0') {
+        FatalError(tooLongReport, "Excel registration value too long");
+    }
+}
+
+}  // namespace
+
+void DetectOfficeVersion() {
+    HKEY application = OpenKey(HKEY_CLASSES_ROOT, "Excel.Application", 245);
+    HKEY currentVersion = OpenKey(application, "CurVer", 248);
+    char name[32];
+    for (DWORD index = 0;; ++index) {
+        ReadValue(currentVersion, index, name, 255, 256);
+        if (StartsWithNoCase(Installer.officePath, kVersionedClass)) break;
+    }
+    RegCloseKey(currentVersion);
+    RegCloseKey(application);
+
+    const long number = std::strtol(Installer.officePath + sizeof kVersionedClass - 1, nullptr, 10);
+    for (const OfficeVersionEntry& row : kOfficeVersions) {
+        if (row.number == number) {
+            SetRowText(OfficeVersionRow, row.text);
+            return;
+        }
+    }
+    FatalError(320, "no supported Microsoft Office version found");
+}
+
+void DetectOfficePath() {
+    HKEY keys[kExcelAppPathLevels];
+    HKEY parent = HKEY_LOCAL_MACHINE;
+    for (int level = 0; level < kExcelAppPathLevels; ++level) {
+        keys[level] = OpenKey(parent, kExcelAppPath[level].name, kExcelAppPath[level].reportNumber);
+        parent = keys[level];
+    }
+    char name[32];
+    for (DWORD index = 0;; ++index) {
+        ReadValue(parent, index, name, 352, 353);
+        if (EqualNoCase(name, "Path")) break;
+        Installer.officePath[0] = '\0';
+    }
+    for (int level = kExcelAppPathLevels - 1; level >= 0; --level) RegCloseKey(keys[level]);
+
+    if (Installer.officePath[0] == '\0') FatalError(371, "can't get Microsoft Office path");
+    ShowRowWithPath(OfficePathRow, "Microsoft Office Path: ", Installer.officePath);
+}
+
+void DetectOfficeBitness() {
+    if (Installer.systemBitness == 32) {
+        Installer.officeBitness = 32;
+        SetRowText(OfficeBitnessRow, "Microsoft Office Bitness: 32-bit");
+        return;
+    }
+    char excel[MAX_PATH] = "";
+    const bool fits = AppendText(excel, Installer.officePath) &&
+                      (EndsWithBackslash(excel) || AppendText(excel, "\\")) && AppendText(excel, "EXCEL.EXE");
+    if (!fits) FatalError(392, "Microsoft Office path too long\n%s", Installer.officePath);
+    if (!PathExists(excel)) FatalError(391, "did not find EXCEL.EXE where expected\n%s", excel);
+
+    DWORD type = 0;
+    if (!GetBinaryTypeA(excel, &type)) FatalLastError(394, "can't get EXCEL.EXE bitness");
+    if (type == SCS_64BIT_BINARY) {
+        Installer.officeBitness = 64;
+        SetRowText(OfficeBitnessRow, "Microsoft Office Bitness: 64-bit");
+    } else if (type == SCS_32BIT_BINARY) {
+        Installer.officeBitness = 32;
+        SetRowText(OfficeBitnessRow, "Microsoft Office Bitness: 32-bit");
+    } else {
+        FatalError(407, "unsupported EXCEL.EXE bitness");
+    }
+}

@@ -1,0 +1,36 @@
+// Drives the 64-bit twin of the installer under Wine, one group of scenarios per run:
+//   installer_driver GROUP INSTALLER PROBE PAYLOAD-FOLDER EXCEL32 EXCEL64 [SCREENSHOT-FOLDER]
+// GROUP is error-texts, detection, install or install-failures.
+#include <cstdio>
+#include <cstring>
+
+#include "check.h"
+#include "scenarios.h"
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount < 7) {
+        std::fprintf(stderr, "usage: installer_driver GROUP INSTALLER PROBE PAYLOADS EXCEL32 EXCEL64 [SCREENSHOTS]\n");
+        return 2;
+    }
+    Context context;
+    context.installer = arguments[2];
+    context.probe = arguments[3];
+    context.payloads = arguments[4];
+    context.standIns = {arguments[5], arguments[6]};
+    if (argumentCount > 7) context.screenshots = arguments[7];
+
+    const char* group = arguments[1];
+    if (std::strcmp(group, "error-texts") == 0) {
+        RunErrorTextScenarios(context);
+    } else if (std::strcmp(group, "detection") == 0) {
+        RunDetectionScenarios(context);
+    } else if (std::strcmp(group, "install") == 0) {
+        RunInstallScenarios(context);
+    } else if (std::strcmp(group, "install-failures") == 0) {
+        RunInstallFailureScenarios(context);
+    } else {
+        std::fprintf(stderr, "unknown group %s\n", group);
+        return 2;
+    }
+    return FinishRun();
+}

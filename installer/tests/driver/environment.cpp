@@ -1,0 +1,154 @@
+#include "environment.h"
+
+#include <cstdio>
+
+#include "check.h"
+
+namespace {
+
+constexpr char kNotepad[] = "C:\\windows\\notepad.exe";
+constexpr char kNotepadKept[] = "C:\\windows\\notepad.exe.kelvaran-original";
+constexpr char kAppPaths[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+
+bool SetValues(HKEY root, const std::string& path, const std::vector<RegistryValue>& values) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return Check(false, "cannot create registry key %s", path.c_str());
+    }
+    bool ok = true;
+    for (const RegistryValue& value : values) {
+        std::string data = value.data;
+        if (value.type == REG_SZ) data.push_back('\0');
+        ok = RegSetValueExA(key, value.name.c_str(), 0, value.type, reinterpret_cast<const BYTE*>(data.data()),
+                            static_cast<DWORD>(data.size())) == ERROR_SUCCESS &&
+             ok;
+    }
+    RegCloseKey(key);
+    return Check(ok, "cannot set the values of registry key %s", path.c_str());
+}
+
+void DeleteKey(HKEY root, const std::string& path) { RegDeleteTreeA(root, path.c_str()); RegDeleteKeyA(root, path.c_str()); }
+
+bool PlaceProgram(const std::string& path, ProgramFile kind, const StandIns& standIns) {
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path.c_str());
+    switch (kind) {
+        case ProgramFile::None: return true;
+        case ProgramFile::Bits32: return Check(CopyFileA(standIns.excel32.c_str(), path.c_str(), FALSE) != 0, "cannot copy to %s", path.c_str());
+        case ProgramFile::Bits64: return Check(CopyFileA(standIns.excel64.c_str(), path.c_str(), FALSE) != 0, "cannot copy to %s", path.c_str());
+        case ProgramFile::DosProgram: {
+            // An MS-DOS header and nothing after it: a program, but not a Windows one.
+            std::string dos(128, '\0');
+            dos[0] = 'M';
+            dos[1] = 'Z';
+            return WriteWholeFile(path, dos);
+        }
+        case ProgramFile::Text: return WriteWholeFile(path, "not a program\r\n");
+    }
+    return false;
+}
+
+bool ArrangeNotepad(ProgramFile kind, const StandIns& standIns) {
+    if (GetFileAttributesA(kNotepadKept) == INVALID_FILE_ATTRIBUTES &&
+        !Check(CopyFileA(kNotepad, kNotepadKept, TRUE) != 0, "cannot keep the original notepad")) {
+        return false;
+    }
+    if (kind == ProgramFile::Bits64) return Check(CopyFileA(kNotepadKept, kNotepad, FALSE) != 0, "cannot restore notepad");
+    return PlaceProgram(kNotepad, kind, standIns);
+}
+
+bool ArrangeRegistry(const Setup& setup) {
+    DeleteKey(HKEY_CURRENT_USER, "Software\\Classes\\Excel.Application");
+    DeleteKey(HKEY_LOCAL_MACHINE, "Software\\Classes\\Excel.Application");
+    DeleteKey(HKEY_LOCAL_MACHINE, std::string(kAppPaths) + "\\excel.exe");
+    if (setup.registerApplication) {
+        const std::string key = setup.registerCurVer ? "Software\\Classes\\Excel.Application\\CurVer"
+                                                     : "Software\\Classes\\Excel.Application";
+        if (!SetValues(HKEY_LOCAL_MACHINE, key, setup.registerCurVer ? setup.curVer : std::vector<RegistryValue>{})) {
+            return false;
+        }
+    }
+    if (setup.registerAppPath) {
+        std::vector<RegistryValue> values = setup.appPath;
+        if (values.empty()) {
+            values = {{"", REG_SZ, setup.officeFolder + "\\EXCEL.EXE"}, {"Path", REG_SZ, setup.officeFolder}};
+        }
+        if (!SetValues(HKEY_LOCAL_MACHINE, std::string(kAppPaths) + "\\excel.exe", values)) return false;
+    }
+    return SetValues(HKEY_CURRENT_USER, "Software\\Wine", {{"Version", REG_SZ, setup.windowsVersion}});
+}
+
+}  // namespace
+
+std::string AddInFolderFor(const std::string& profile) {
+    std::string folder = profile;
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    if (_strnicmp(folder.c_str(), "C:\\Documents and Settings", 25) == 0) return folder + "Application Data\\Microsoft\\AddIns\\";
+    return folder + "AppData\\Roaming\\Microsoft\\AddIns\\";
+}
+
+bool MakeFolders(const std::string& path) {
+    for (size_t at = 3; at <= path.size(); ++at) {
+        if (at == path.size() || path[at] == '\\') {
+            const std::string part = path.substr(0, at);
+            if (GetFileAttributesA(part.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryA(part.c_str(), nullptr)) {
+                return Check(false, "cannot create folder %s", part.c_str());
+            }
+        }
+    }
+    return true;
+}
+
+bool RemoveTree(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return Check(DeleteFileA(path.c_str()) != 0, "cannot delete %s", path.c_str());
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..") RemoveTree(path + "\\" + name);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    return Check(RemoveDirectoryA(path.c_str()) != 0, "cannot remove folder %s", path.c_str());
+}
+
+bool ReadWholeFile(const std::string& path, std::string* content) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    content->clear();
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content->append(chunk, got);
+    std::fclose(file);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& content) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return Check(false, "cannot write %s", path.c_str());
+    const bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    return Check(std::fclose(file) == 0 && ok, "cannot write %s", path.c_str());
+}
+
+bool Arrange(const Setup& setup, const StandIns& standIns) {
+    if (!ArrangeRegistry(setup) || !ArrangeNotepad(setup.notepad, standIns)) return false;
+    std::string office = setup.officeFolder;
+    if (!office.empty() && office.back() == '\\') office.pop_back();
+    if (setup.makeOfficeFolder) {
+        if (!RemoveTree(office) || !MakeFolders(office)) return false;
+        if (!PlaceProgram(office + "\\EXCEL.EXE", setup.excel, standIns)) return false;
+    }
+    if (!setup.makeProfile) return true;
+    std::string profile = setup.profile;
+    if (!profile.empty() && profile.back() == '\\') profile.pop_back();
+    if (!RemoveTree(profile)) return false;
+    if (!MakeFolders(profile)) return false;
+    for (const std::string& folder : setup.profileFolders) {
+        if (!MakeFolders(profile + "\\" + folder)) return false;
+    }
+    return true;
+}

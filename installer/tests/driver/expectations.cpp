@@ -1,0 +1,257 @@
+#include "expectations.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <objidl.h>
+#include <shlguid.h>
+#include <shobjidl.h>
+
+#include "check.h"
+#include "installer/win_error_text.h"
+
+const char* const kRowCaptions[10] = {"Operating System", "Architecture", "Microsoft Office Version", "MS Office Path",
+                                      "MS Office Bits",   "Add-In Name",  "Add-In Path",              "Status",
+                                      "",                 ""};
+
+std::vector<std::string> ExpectedDetectionRows(const Setup& setup, const DetectionRows& rows) {
+    const int systemBits = setup.notepad == ProgramFile::Bits32 ? 32 : 64;
+    const int officeBits = systemBits == 32 || setup.excel == ProgramFile::Bits32 ? 32 : 64;
+    const std::string bits = officeBits == 32 ? "32" : "64";
+    return {rows.operatingSystem,
+            systemBits == 32 ? "Architecture: 32-bit" : "Architecture: 64-bit",
+            rows.officeVersion,
+            "Microsoft Office Path: " + setup.officeFolder,
+            "Microsoft Office Bitness: " + bits + "-bit",
+            "Add-In: Kelvaran" + bits + ".xll",
+            "Add-In Path: " + AddInFolderFor(setup.profile)};
+}
+
+void CheckRows(InstallerProcess& installer, const std::vector<std::string>& expected, int setRows) {
+    const std::vector<std::string> actual = installer.RowTexts();
+    if (!CheckNumber("number of rows", static_cast<long long>(actual.size()), 10)) return;
+    for (int row = 0; row < 7; ++row) {
+        const std::string want = row < setRows ? expected[row] : kRowCaptions[row];
+        Check(actual[row] == want, "row %d reads \"%s\", expected \"%s\"", row + 1, actual[row].c_str(), want.c_str());
+    }
+}
+
+void CheckStatusRows(InstallerProcess& installer, const char* status, const char* advice, const char* prompt) {
+    const std::vector<std::string> actual = installer.RowTexts();
+    if (actual.size() != 10) return;
+    CheckText("status row", actual[7], status);
+    CheckText("advice row", actual[8], advice);
+    CheckText("prompt row", actual[9], prompt);
+}
+
+void CheckFatalReport(InstallerProcess& installer, int report, const std::string& message) {
+    if (!Check(installer.WaitForErrorBox(), "no error box came up for report %d", report)) return;
+    const ErrorBox box = installer.ReadErrorBox();
+    CheckText("error box caption", box.caption, "Fatal Error Code " + std::to_string(report));
+    const std::string codeLine = "\nWin Err Code ";
+    const size_t at = message.size() >= codeLine.size() ? message.size() - codeLine.size() : std::string::npos;
+    if (at != std::string::npos && message.compare(at, std::string::npos, codeLine) == 0) {
+        // The code is whatever Windows left; its text must be the one that belongs to it.
+        if (Check(box.text.compare(0, message.size(), message) == 0, "error box text is \"%s\", expected it to begin \"%s\"",
+                  box.text.c_str(), message.c_str())) {
+            const int code = std::atoi(box.text.c_str() + message.size());
+            CheckText("error box text", box.text, message + std::to_string(code) + ": " + WinErrText(code));
+        }
+    } else {
+        CheckText("error box text", box.text, message);
+    }
+    installer.CloseErrorBox();
+    CheckNumber("exit code after the error box", installer.WaitForExit(), 1);
+}
+
+void CheckSameFile(const std::string& written, const std::string& payload) {
+    std::string actual;
+    std::string expected;
+    if (!Check(ReadWholeFile(written, &actual), "%s was not written", written.c_str())) return;
+    if (!Check(ReadWholeFile(payload, &expected), "cannot read the payload %s", payload.c_str())) return;
+    const size_t common = std::min(actual.size(), expected.size());
+    size_t at = 0;
+    while (at < common && actual[at] == expected[at]) ++at;
+    if (at < common) {
+        Check(false, "%s differs from %s first at byte %zu", written.c_str(), payload.c_str(), at);
+    } else {
+        Check(actual.size() == expected.size(), "%s has %zu bytes, %s has %zu", written.c_str(), actual.size(),
+              payload.c_str(), expected.size());
+    }
+}
+
+void CheckAbsent(const std::string& path) {
+    Check(GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES, "%s exists but should not", path.c_str());
+}
+
+void CheckLink(const std::string& link, const std::string& target, const std::string& workingDirectory,
+               const std::string& description) {
+    CoInitialize(nullptr);
+    IShellLinkA* shellLink = nullptr;
+    IPersistFile* file = nullptr;
+    WCHAR widePath[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, widePath, MAX_PATH);
+    if (Check(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                         reinterpret_cast<void**>(&shellLink))),
+              "cannot make a shell link object") &&
+        Check(SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))),
+              "shell link has no IPersistFile") &&
+        Check(SUCCEEDED(file->Load(widePath, STGM_READ)), "cannot load the link %s", link.c_str())) {
+        char text[MAX_PATH] = "";
+        shellLink->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+        CheckText("link target", text, target);
+        text[0] = '\0';
+        shellLink->GetWorkingDirectory(text, MAX_PATH);
+        CheckText("link working directory", text, workingDirectory);
+        text[0] = '\0';
+        shellLink->GetDescription(text, MAX_PATH);
+        CheckText("link description", text, description);
+        text[0] = '\0';
+        shellLink->GetArguments(text, MAX_PATH);
+        CheckText("link arguments", text, "");
+        int show = -1;
+        shellLink->GetShowCmd(&show);
+        CheckNumber("link show command", show, SW_SHOWNORMAL);
+    }
+    if (file != nullptr) file->Release();
+    if (shellLink != nullptr) shellLink->Release();
+    CoUninitialize();
+}
+
+namespace {
+
+struct BannerSize {
+    int width = 0;
+    int height = 0;
+};
+
+BannerSize ReadBannerSize(const std::string& banner) {
+    std::string bytes;
+    BannerSize size;
+    if (!Check(ReadWholeFile(banner, &bytes) && bytes.size() >= 14 + 40, "cannot read the banner %s", banner.c_str())) {
+        return size;
+    }
+    const BITMAPINFOHEADER* header = reinterpret_cast<const BITMAPINFOHEADER*>(bytes.data() + 14);
+    size.width = header->biWidth;
+    size.height = header->biHeight;
+    return size;
+}
+
+void CheckRect(const char* what, const RECT& actual, int x, int y, int width, int height) {
+    Check(actual.left == x && actual.top == y && actual.right - actual.left == width && actual.bottom - actual.top == height,
+          "%s at (%ld, %ld) size %ld x %ld, expected (%d, %d) size %d x %d", what, actual.left, actual.top,
+          actual.right - actual.left, actual.bottom - actual.top, x, y, width, height);
+}
+
+RECT WindowRect(HWND window) {
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+}  // namespace
+
+void CheckLayout(InstallerProcess& installer, const std::string& banner) {
+    const BannerSize logo = ReadBannerSize(banner);
+    HWND main = installer.Main();
+    RECT client;
+    GetClientRect(main, &client);
+    const int clientWidth = client.right;
+
+    HDC context = GetDC(main);
+    SIZE line = {};
+    SIZE button = {};
+    const char lineSample[] = "!#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    GetTextExtentPoint32A(context, lineSample, static_cast<int>(std::strlen(lineSample)), &line);
+    GetTextExtentPoint32A(context, "**Install**", 11, &button);
+    ReleaseDC(main, context);
+    Check(line.cy > 0 && button.cx > 0, "cannot measure the system font");
+
+    CheckRect("logo", ChildRect(installer.Logo(), main), (clientWidth - logo.width) / 2, 0, logo.width, logo.height);
+    int y = logo.height + 2;
+    for (int row = 0; row < 10; ++row) {
+        const std::string what = "row " + std::to_string(row + 1);
+        CheckRect(what.c_str(), ChildRect(installer.Row(row), main), 2, y, clientWidth - 4, line.cy);
+        y += line.cy + 2;
+    }
+    y += line.cy / 2;
+    const int buttonHeight = button.cy * 3 / 2;
+    CheckRect("Install button", ChildRect(installer.InstallButton(), main), clientWidth / 2 - button.cx - 8, y,
+              button.cx, buttonHeight);
+    CheckRect("Exit button", ChildRect(installer.ExitButton(), main), clientWidth / 2 + 8, y, button.cx, buttonHeight);
+    const int content = y + buttonHeight * 3 / 2;
+
+    int height = 316;
+    if (!(content <= height && height - content <= 16)) {
+        height = content + 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION);
+    }
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    CheckRect("main window", WindowRect(main), (screenWidth - 640) / 2, (screenHeight - height) / 2, 640, height);
+}
+
+void CheckStaysOnScreen(InstallerProcess& installer) {
+    HWND main = installer.Main();
+    const RECT before = WindowRect(main);
+    const int width = before.right - before.left;
+    const int height = before.bottom - before.top;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+
+    SetWindowPos(main, nullptr, screenWidth - 100, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CheckRect("window moved past the right edge", WindowRect(main), screenWidth - width, 40, width, height);
+    SetWindowPos(main, nullptr, -50, -30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CheckRect("window moved past the top left corner", WindowRect(main), 0, 0, width, height);
+    SetWindowPos(main, nullptr, 10, 20, width + 200, height + 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    CheckRect("window resized", WindowRect(main), 10, 20, width, height);
+    SetWindowPos(main, nullptr, before.left, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CheckRect("window moved back", WindowRect(main), before.left, before.top, width, height);
+    (void)screenHeight;
+}
+
+void CheckColours(InstallerProcess& installer) {
+    Sleep(300);  // let the window finish painting
+    HDC screen = GetDC(nullptr);
+    for (int row = 0; row < 2; ++row) {
+        const RECT rect = WindowRect(installer.Row(row));
+        Check(GetPixel(screen, rect.left + 1, rect.top + 1) == RGB(255, 255, 255), "row %d background is not white", row + 1);
+        bool black = false;
+        for (int x = rect.left; x < rect.right && !black; ++x) {
+            for (int y = rect.top; y < rect.bottom && !black; ++y) black = GetPixel(screen, x, y) == RGB(0, 0, 0);
+        }
+        Check(black, "row %d shows no black text", row + 1);
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+void SaveScreenshot(InstallerProcess& installer, const std::string& path) {
+    Sleep(300);  // let the window finish painting
+    const RECT rect = WindowRect(installer.Main());
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, old);
+    const int stride = (width * 3 + 3) / 4 * 4;
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + stride * height;
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    bytes.append(static_cast<const char*>(pixels), static_cast<size_t>(stride) * height);
+    WriteWholeFile(path, bytes);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine in a virtual X display of its own:
+#   run_under_wine.sh WORK-FOLDER PROGRAM [ARGUMENT...]
+# The Wine prefix lives in WORK-FOLDER and is made on first use, then reused: the scenarios
+# reset the registry and files they depend on. Arguments that are absolute Linux paths are
+# handed over as Windows paths on drive Z:.
+set -euo pipefail
+work=$1
+shift
+mkdir -p "$work/home"
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+export HOME="$work/home"   # a new prefix links Desktop and the like to $HOME
+# No desktop entries, and no offer to install Mono or Gecko into a new prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+export XDG_RUNTIME_DIR="$work/home"
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+wineserver=/usr/lib/wine/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+
+# As root Wine would open read-only files for writing; without these capabilities it
+# behaves as for an ordinary user.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
+fi
+
+# One Wine run at a time in this prefix.
+exec 9>"$work/lock"
+flock 9
+
+# Xvfb picks a free display number itself and writes it to the file.
+rm -f "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() {
+    "${as_user[@]}" "$wineserver" -k >/dev/null 2>&1 || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+display=
+for _ in $(seq 200); do
+    display=$(cat "$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && break
+    sleep 0.05
+done
+[ -n "$display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$display"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    rm -rf "$WINEPREFIX"
+    "${as_user[@]}" "$wine" wineboot -i >/dev/null 2>&1
+    # Without a window manager, closing a window would wait for one.
+    "${as_user[@]}" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
+
+arguments=()
+for argument in "$@"; do
+    if [[ "$argument" == /* ]]; then
+        argument="Z:${argument//\//\\}"
+    fi
+    arguments+=("$argument")
+done
+status=0
+"${as_user[@]}" "$wine" "${arguments[@]}" || status=$?
+exit $status
