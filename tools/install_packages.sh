@@ -13,7 +13,7 @@ packages=(
     pkg-config libcairo2-dev libpango1.0-dev            # reference paper, banner, icon
     fonts-dejavu-core fonts-dejavu-extra                # the paper's fonts, fixed files
     poppler-utils                                       # pdfinfo, pdftotext, pdftoppm
-    python3-xlrd libreoffice-calc-nogui                 # readers of the example workbook
+    python3-xlrd python3-olefile libreoffice-calc-nogui  # readers of the example workbook
 )
 
 missing=()

@@ -19,6 +19,7 @@ constexpr uint16_t FirstCellXf = 16;         // after the 15 style XFs and the d
 constexpr uint16_t DefaultCellXf = 15;
 
 const std::u16string FontName = u"Arial";
+const std::string ForbiddenInSheetNames("[]:*?/\\\0\3", 9);
 
 uint16_t PaletteIndex(FontColour colour) {
     switch (colour) {
@@ -55,8 +56,10 @@ bool CheckSheetNames(const Workbook& workbook, std::string* error) {
     for (size_t i = 0; i < workbook.sheets.size(); ++i) {
         const std::string& name = workbook.sheets[i].name;
         std::u16string text;
+        // Excel takes an apostrophe at either end for the quotes of a sheet reference.
         if (name.empty() || !Utf8ToUtf16(name, &text) || text.size() > 31 ||
-            name.find_first_of("[]:*?/\\") != std::string::npos) {
+            name.find_first_of(ForbiddenInSheetNames) != std::string::npos || name.front() == '\'' ||
+            name.back() == '\'') {
             *error = "sheet " + std::to_string(i + 1) + ": '" + name + "' is not a sheet name";
             return false;
         }
@@ -179,6 +182,12 @@ bool BuildWorkbookStream(const Workbook& workbook, Bytes* stream, std::string* e
         context.active = s == 0;
         context.ownExternSheet = links.sheetEntries[s];
         context.strings = &strings;
+        if (sheet.charts.size() + 1 > ShapeIdsPerDrawing) {
+            // One drawing's shape ids, the group's and one per chart, come from one cluster.
+            *error = sheet.name + ": " + std::to_string(sheet.charts.size()) + " charts, more than the " +
+                     std::to_string(ShapeIdsPerDrawing - 1) + " one sheet can hold";
+            return false;
+        }
         if (!sheet.charts.empty()) {
             context.drawing.drawingId = static_cast<uint32_t>(drawings.size() + 1);
             context.drawing.shapes = static_cast<uint32_t>(sheet.charts.size() + 1);
