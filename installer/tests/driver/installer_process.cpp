@@ -209,6 +209,18 @@ std::vector<std::string> InstallerProcess::RowTexts() {
 
 void InstallerProcess::Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
+void InstallerProcess::ClickWithPointer(HWND window) {
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT press[2] = {};
+    press[0].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].type = INPUT_MOUSE;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof press[0]);
+}
+
 bool InstallerProcess::WaitForInstall() {
     for (DWORD waited = 0; waited < kPatience; waited += kPollMilliseconds) {
         if (FindErrorBox() != nullptr || !Running()) return false;

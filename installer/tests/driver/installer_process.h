@@ -41,6 +41,9 @@ public:
 
     // Clicks a button the way the mouse does, through the installer's message queue.
     void Click(HWND button);
+    // Clicks the middle of a window with the mouse pointer itself, so that Windows decides
+    // which window gets the click, as for a user: a disabled window gets none.
+    void ClickWithPointer(HWND window);
     // Waits until Install has finished; false if it did not, or ended in an error box.
     bool WaitForInstall();
 
