@@ -48,4 +48,11 @@ void CheckStaysOnScreen(InstallerProcess& installer);
 // Rows are black on the window's white, not on the controls' usual grey.
 void CheckColours(InstallerProcess& installer);
 
+// Classes, captions, styles and control ids of the fourteen windows, and the main
+// window's minimum tracking size.
+void CheckWindowMakeUp(InstallerProcess& installer);
+
+// The logo window shows the banner pixel for pixel.
+void CheckLogo(InstallerProcess& installer, const std::string& banner);
+
 void SaveScreenshot(InstallerProcess& installer, const std::string& path);

@@ -57,6 +57,8 @@ void FirstInstall(const Context& context, const Setup& setup) {
     CheckLayout(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckStaysOnScreen(installer);
     CheckColours(installer);
+    CheckWindowMakeUp(installer);
+    CheckLogo(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckKeysDoNothing(installer);
     if (!context.screenshots.empty()) SaveScreenshot(installer, context.screenshots + "\\installer_after_detection.bmp");
 
