@@ -48,6 +48,9 @@ void CheckFatalReport(InstallerProcess& installer, int report, const std::string
     if (!Check(installer.WaitForErrorBox(), "no error box came up for report %d", report)) return;
     const ErrorBox box = installer.ReadErrorBox();
     CheckText("error box caption", box.caption, "Fatal Error Code " + std::to_string(report));
+    Check(box.topmost && box.icon && box.buttonIds == std::vector<int>{IDOK},
+          "error box: topmost %s, icon %s, %zu buttons; expected a system-modal box with an icon and OK alone",
+          box.topmost ? "yes" : "no", box.icon ? "yes" : "no", box.buttonIds.size());
     const std::string codeLine = "\nWin Err Code ";
     const size_t at = message.size() >= codeLine.size() ? message.size() - codeLine.size() : std::string::npos;
     if (at != std::string::npos && message.compare(at, std::string::npos, codeLine) == 0) {

@@ -11,6 +11,9 @@ struct ErrorBox {
     bool shown = false;
     std::string caption;
     std::string text;
+    bool topmost = false;         // as a system-modal box is
+    std::vector<int> buttonIds;   // the box's buttons
+    bool icon = false;            // shows an icon
 };
 
 class InstallerProcess {
