@@ -212,6 +212,20 @@ void CheckStaysOnScreen(InstallerProcess& installer) {
     (void)screenHeight;
 }
 
+void CheckMinimisedLayout(InstallerProcess& installer) {
+    HWND main = installer.Main();
+    const RECT before = ChildRect(installer.Row(0), main);
+    ShowWindow(main, SW_MINIMIZE);
+    if (!Check(IsIconic(main) != 0, "the window did not minimise")) return;
+    // A minimised window has no client area to lay out in.
+    SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
+    const RECT after = ChildRect(installer.Row(0), main);
+    Check(EqualRect(&before, &after) != 0,
+          "a size notification while minimised moved row 1 from (%ld, %ld)-(%ld, %ld) to (%ld, %ld)-(%ld, %ld)", before.left,
+          before.top, before.right, before.bottom, after.left, after.top, after.right, after.bottom);
+    ShowWindow(main, SW_RESTORE);
+}
+
 void CheckColours(InstallerProcess& installer) {
     Sleep(300);  // let the window finish painting
     HDC screen = GetDC(nullptr);
