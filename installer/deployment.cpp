@@ -18,11 +18,13 @@ struct WriteReports {
     const char* writeText;
 };
 
-// Creates or truncates path and writes the whole payload in one write.
+// Creates or truncates path and writes the whole payload in one write. The stream holds
+// the payload's last bytes until it is flushed: a disk that fills up then must not leave a
+// cut-short file behind a report of success.
 void WriteWholeFile(const char* path, const Payload& payload, const WriteReports& reports) {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) FatalError(reports.openReport, "%s", reports.openText);
-    if (std::fwrite(payload.data, 1, payload.size, file) != payload.size) {
+    if (std::fwrite(payload.data, 1, payload.size, file) != payload.size || std::fflush(file) != 0) {
         FatalError(reports.writeReport, "%s", reports.writeText);
     }
     std::fclose(file);

@@ -18,10 +18,18 @@ constexpr int kCaptionCapacity = 32;
     ExitProcess(1);
 }
 
+BOOL CALLBACK DisableWindow(HWND window, LPARAM) {
+    EnableWindow(window, FALSE);
+    return TRUE;
+}
+
 [[noreturn]] void ShowAndExit(int reportNumber, const char* message) {
     char caption[kCaptionCapacity];
     const int captionLength = std::snprintf(caption, sizeof caption, "Fatal Error Code %i", reportNumber);
     if (captionLength < 0 || captionLength >= kCaptionCapacity) Abort("Abort(): header overflow");
+    // The box has no owner, so it leaves the installer's window taking clicks: an Install
+    // pressed while the box waits would go on after the failure, with half-detected paths.
+    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, 0);
     MessageBoxA(nullptr, message, caption, MB_SYSTEMMODAL | MB_ICONERROR | MB_OK);
     ExitProcess(1);
 }

@@ -23,6 +23,8 @@ const std::string kNotRegistered = "Excel has not been properly registered";
 const std::string kLongOffice = "C:\\" + std::string(247, 'o');
 
 const DetectionCase kCases[] = {
+    {"Windows 2000", [](Setup& s, DetectionRows& r) { s.windowsVersion = "win2k"; r.operatingSystem = "Operating System: Windows-2K"; }, 7, 0, ""},
+    {"Windows XP", [](Setup& s, DetectionRows& r) { s.windowsVersion = "winxp"; r.operatingSystem = "Operating System: Windows-XP"; }, 7, 0, ""},
     {"Windows Vista", [](Setup& s, DetectionRows& r) { s.windowsVersion = "vista"; r.operatingSystem = "Operating System: Windows-Vista"; }, 7, 0, ""},
     {"Windows 8", [](Setup& s, DetectionRows& r) { s.windowsVersion = "win8"; r.operatingSystem = "Operating System: Windows-8"; }, 7, 0, ""},
     {"Windows 10 reads 6.2 without a manifest", [](Setup& s, DetectionRows& r) { s.windowsVersion = "win10"; r.operatingSystem = "Operating System: Windows-8"; }, 7, 0, ""},
@@ -84,6 +86,8 @@ void RunDetectionScenarios(const Context& context) {
         installer.WaitForStartUp();
         CheckRows(installer, ExpectedDetectionRows(setup, rows), detection.setRows);
         if (detection.report != 0) {
+            // The status rows are set only after detection.
+            CheckStatusRows(installer, "Status", "", "");
             CheckFatalReport(installer, detection.report, detection.message);
             continue;
         }

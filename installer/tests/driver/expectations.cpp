@@ -48,6 +48,9 @@ void CheckFatalReport(InstallerProcess& installer, int report, const std::string
     if (!Check(installer.WaitForErrorBox(), "no error box came up for report %d", report)) return;
     const ErrorBox box = installer.ReadErrorBox();
     CheckText("error box caption", box.caption, "Fatal Error Code " + std::to_string(report));
+    Check(box.topmost && box.icon && box.buttonIds == std::vector<int>{IDOK},
+          "error box: topmost %s, icon %s, %zu buttons; expected a system-modal box with an icon and OK alone",
+          box.topmost ? "yes" : "no", box.icon ? "yes" : "no", box.buttonIds.size());
     const std::string codeLine = "\nWin Err Code ";
     const size_t at = message.size() >= codeLine.size() ? message.size() - codeLine.size() : std::string::npos;
     if (at != std::string::npos && message.compare(at, std::string::npos, codeLine) == 0) {
@@ -209,6 +212,20 @@ void CheckStaysOnScreen(InstallerProcess& installer) {
     (void)screenHeight;
 }
 
+void CheckMinimisedLayout(InstallerProcess& installer) {
+    HWND main = installer.Main();
+    const RECT before = ChildRect(installer.Row(0), main);
+    ShowWindow(main, SW_MINIMIZE);
+    if (!Check(IsIconic(main) != 0, "the window did not minimise")) return;
+    // A minimised window has no client area to lay out in.
+    SendMessageA(main, WM_SIZE, SIZE_RESTORED, 0);
+    const RECT after = ChildRect(installer.Row(0), main);
+    Check(EqualRect(&before, &after) != 0,
+          "a size notification while minimised moved row 1 from (%ld, %ld)-(%ld, %ld) to (%ld, %ld)-(%ld, %ld)", before.left,
+          before.top, before.right, before.bottom, after.left, after.top, after.right, after.bottom);
+    ShowWindow(main, SW_RESTORE);
+}
+
 void CheckColours(InstallerProcess& installer) {
     Sleep(300);  // let the window finish painting
     HDC screen = GetDC(nullptr);
@@ -224,9 +241,60 @@ void CheckColours(InstallerProcess& installer) {
     ReleaseDC(nullptr, screen);
 }
 
-void SaveScreenshot(InstallerProcess& installer, const std::string& path) {
-    Sleep(300);  // let the window finish painting
-    const RECT rect = WindowRect(installer.Main());
+namespace {
+
+void CheckStyle(const char* what, HWND window, LONG mask, LONG expected) {
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    Check((style & mask) == expected, "%s has style %#lx, expected %#lx in the bits %#lx", what, style & mask, expected,
+          mask);
+}
+
+}  // namespace
+
+void CheckWindowMakeUp(InstallerProcess& installer) {
+    HWND main = installer.Main();
+    CheckText("main window class", ClassName(main), "MAIN");
+    CheckText("main window caption", WindowText(main), "Kelvaran Properties Excel Add-In Installer");
+    const LONG frame = WS_POPUP | WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_DLGFRAME | WS_SYSMENU |
+                       WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    CheckStyle("main window", main, frame, WS_POPUP | WS_VISIBLE | WS_BORDER | WS_DLGFRAME | WS_SYSMENU);
+    const LONG extended = GetWindowLongA(main, GWL_EXSTYLE);
+    Check((extended & (WS_EX_DLGMODALFRAME | WS_EX_TOPMOST)) == (WS_EX_DLGMODALFRAME | WS_EX_TOPMOST),
+          "main window has extended style %#lx, without a modal frame or not topmost", extended);
+    Check(GetParent(main) == nullptr && GetMenu(main) == nullptr, "main window has a parent or a menu");
+
+    CheckText("logo window class", ClassName(installer.Logo()), "LOGO");
+    CheckText("logo window text", WindowText(installer.Logo()), "");
+    CheckStyle("logo window", installer.Logo(), frame, WS_CHILD | WS_VISIBLE);
+    CheckNumber("logo window id", GetDlgCtrlID(installer.Logo()), 0);
+    for (HWND window : {main, installer.Logo()}) {
+        CheckNumber(("class style of " + ClassName(window)).c_str(), static_cast<long long>(GetClassLongPtrA(window, GCL_STYLE)),
+                    CS_HREDRAW | CS_VREDRAW);
+    }
+    for (int row = 0; row < 10; ++row) {
+        const std::string what = "row " + std::to_string(row + 1);
+        CheckStyle(what.c_str(), installer.Row(row), frame | SS_TYPEMASK, WS_CHILD | WS_VISIBLE | SS_CENTER);
+        CheckNumber((what + " id").c_str(), GetDlgCtrlID(installer.Row(row)), 0);
+    }
+    const struct {
+        HWND window;
+        const char* text;
+    } buttons[] = {{installer.InstallButton(), "Install"}, {installer.ExitButton(), "Exit"}};
+    for (const auto& button : buttons) {
+        CheckText("button text", WindowText(button.window), button.text);
+        CheckStyle(button.text, button.window, frame | BS_TYPEMASK, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON);
+    }
+
+    MINMAXINFO limits = {};
+    SendMessageA(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    Check(limits.ptMinTrackSize.x == 560 && limits.ptMinTrackSize.y == 480, "minimum tracking size is %ld x %ld",
+          limits.ptMinTrackSize.x, limits.ptMinTrackSize.y);
+}
+
+namespace {
+
+// The screen's pixels in a rectangle, as 0xRRGGBB values, top row first.
+std::vector<unsigned> ScreenPixels(const RECT& rect) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);
@@ -234,24 +302,78 @@ void SaveScreenshot(InstallerProcess& installer, const std::string& path) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* pixels = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
     SelectObject(memory, old);
-    const int stride = (width * 3 + 3) / 4 * 4;
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + stride * height;
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    bytes.append(static_cast<const char*>(pixels), static_cast<size_t>(stride) * height);
-    WriteWholeFile(path, bytes);
+    std::vector<unsigned> pixels(static_cast<const unsigned*>(bits), static_cast<const unsigned*>(bits) + width * height);
+    for (unsigned& pixel : pixels) pixel &= 0xFFFFFF;
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+}  // namespace
+
+void CheckLogo(InstallerProcess& installer, const std::string& banner) {
+    std::string file;
+    if (!Check(ReadWholeFile(banner, &file) && file.size() >= 14 + 40 + 64, "cannot read the banner %s", banner.c_str())) {
+        return;
+    }
+    // The banner is 4 bits a pixel with 16 colours, rows bottom-up, each padded to 4 bytes.
+    const BITMAPINFOHEADER* header = reinterpret_cast<const BITMAPINFOHEADER*>(file.data() + 14);
+    const unsigned char* palette = reinterpret_cast<const unsigned char*>(file.data()) + 14 + 40;
+    const unsigned char* rows = palette + 4 * 16;
+    const int width = header->biWidth;
+    const int height = header->biHeight;
+    const size_t stride = (static_cast<size_t>(width) * 4 + 31) / 32 * 4;
+    if (!Check(header->biBitCount == 4 && file.size() >= 14 + 40 + 64 + stride * height, "the banner is not 4 bits a pixel")) {
+        return;
+    }
+    Sleep(300);  // let the window finish painting
+    RECT rect = {};
+    GetWindowRect(installer.Logo(), &rect);
+    if (!Check(rect.right - rect.left == width && rect.bottom - rect.top == height, "logo window is not the banner's size")) {
+        return;
+    }
+    const std::vector<unsigned> shown = ScreenPixels(rect);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rows + stride * (height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const int index = (x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+            const unsigned char* colour = palette + 4 * index;
+            const unsigned expected = (colour[2] << 16) | (colour[1] << 8) | colour[0];
+            if (shown[static_cast<size_t>(y) * width + x] != expected) {
+                Check(false, "logo pixel (%d, %d) is %06x, the banner's is %06x", x, y, shown[static_cast<size_t>(y) * width + x],
+                      expected);
+                return;
+            }
+        }
+    }
+}
+
+void SaveScreenshot(InstallerProcess& installer, const std::string& path) {
+    Sleep(300);  // let the window finish painting
+    const RECT rect = WindowRect(installer.Main());
+    const std::vector<unsigned> pixels = ScreenPixels(rect);
+    // A 32-bit bitmap file, rows top-down, each pixel 0x00RRGGBB as the screen gave it.
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = rect.right - rect.left;
+    header.biHeight = -(rect.bottom - rect.top);
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size() * sizeof pixels[0]);
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof pixels[0]);
+    WriteWholeFile(path, bytes);
 }

@@ -44,8 +44,17 @@ void CheckLink(const std::string& link, const std::string& target, const std::st
 void CheckLayout(InstallerProcess& installer, const std::string& banner);
 // Keeps the window on the screen at its size when moved or resized from outside.
 void CheckStaysOnScreen(InstallerProcess& installer);
+// While the window is minimised a size notification changes nothing; it is restored after.
+void CheckMinimisedLayout(InstallerProcess& installer);
 
 // Rows are black on the window's white, not on the controls' usual grey.
 void CheckColours(InstallerProcess& installer);
+
+// Classes, captions, styles and control ids of the fourteen windows, and the main
+// window's minimum tracking size.
+void CheckWindowMakeUp(InstallerProcess& installer);
+
+// The logo window shows the banner pixel for pixel.
+void CheckLogo(InstallerProcess& installer, const std::string& banner);
 
 void SaveScreenshot(InstallerProcess& installer, const std::string& path);

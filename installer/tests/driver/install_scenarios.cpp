@@ -56,7 +56,11 @@ void FirstInstall(const Context& context, const Setup& setup) {
           "start-up did not create the add-in folder");
     CheckLayout(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckStaysOnScreen(installer);
+    CheckMinimisedLayout(installer);
+    CheckLayout(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckColours(installer);
+    CheckWindowMakeUp(installer);
+    CheckLogo(installer, context.payloads + "\\kelvaran_banner.bmp");
     CheckKeysDoNothing(installer);
     if (!context.screenshots.empty()) SaveScreenshot(installer, context.screenshots + "\\installer_after_detection.bmp");
 

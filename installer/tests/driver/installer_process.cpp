@@ -177,8 +177,16 @@ ErrorBox InstallerProcess::ReadErrorBox() {
     if (window == nullptr) return box;
     box.shown = true;
     box.caption = WindowText(window);
+    box.topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     for (HWND child : DirectChildren(window)) {
-        if (_stricmp(ClassName(child).c_str(), "Static") == 0 && !WindowText(child).empty()) box.text = WindowText(child);
+        const std::string name = ClassName(child);
+        if (_stricmp(name.c_str(), "Button") == 0 && IsWindowVisible(child)) box.buttonIds.push_back(GetDlgCtrlID(child));
+        if (_stricmp(name.c_str(), "Static") != 0) continue;
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            box.icon = box.icon || (IsWindowVisible(child) && SendMessageA(child, STM_GETICON, 0, 0) != 0);
+        } else if (!WindowText(child).empty()) {
+            box.text = WindowText(child);
+        }
     }
     return box;
 }
@@ -208,6 +216,18 @@ std::vector<std::string> InstallerProcess::RowTexts() {
 }
 
 void InstallerProcess::Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
+
+void InstallerProcess::ClickWithPointer(HWND window) {
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT press[2] = {};
+    press[0].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].type = INPUT_MOUSE;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof press[0]);
+}
 
 bool InstallerProcess::WaitForInstall() {
     for (DWORD waited = 0; waited < kPatience; waited += kPollMilliseconds) {

@@ -11,6 +11,9 @@ struct ErrorBox {
     bool shown = false;
     std::string caption;
     std::string text;
+    bool topmost = false;         // as a system-modal box is
+    std::vector<int> buttonIds;   // the box's buttons
+    bool icon = false;            // shows an icon
 };
 
 class InstallerProcess {
@@ -41,6 +44,9 @@ public:
 
     // Clicks a button the way the mouse does, through the installer's message queue.
     void Click(HWND button);
+    // Clicks the middle of a window with the mouse pointer itself, so that Windows decides
+    // which window gets the click, as for a user: a disabled window gets none.
+    void ClickWithPointer(HWND window);
     // Waits until Install has finished; false if it did not, or ended in an error box.
     bool WaitForInstall();
 
