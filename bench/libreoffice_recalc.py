@@ -10,7 +10,7 @@ import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "addin", "calc", "office"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "addin", "calc", "tests"))
 from addin_calls import PREFIX  # noqa: E402
 from office_session import OfficeSession, shown  # noqa: E402
 from com.sun.star.sheet.CellFlags import FORMULA  # noqa: E402

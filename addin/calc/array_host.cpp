@@ -11,7 +11,7 @@
 // process that runs for days, and it exports its recording functions.
 #include <cstdarg>
 
-#include "addin/xll/xlcall.h"
+#include "addin/shared/xlcall.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cppuhelper/supportsservice.hxx>
 
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 #include "calc_conversions.h"
 #include "calc_results.h"
 

@@ -5,8 +5,8 @@
 #include <com/sun/star/uno/Any.hxx>
 #include <rtl/ustring.hxx>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/function_binding.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/function_binding.h"
 
 // One argument of a method call, as the method's IDL type received it: a number for an
 // argument registered as a 16-bit integer or a double, a text for a string, any value for

@@ -1,6 +1,6 @@
 #include "calc_conversions.h"
 
-#include "addin/xll/windows_1252.h"
+#include "addin/shared/windows_1252.h"
 
 std::string Utf16ToWindows1252(const char16_t* text, size_t length) {
     std::string bytes;

@@ -5,7 +5,7 @@
 #include <com/sun/star/uno/Any.hxx>
 #include <rtl/ustring.hxx>
 
-#include "addin/xll/xlcall.h"
+#include "addin/shared/xlcall.h"
 
 css::uno::Any ToCalcValue(const XLOPER& result);
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 
 namespace {
 

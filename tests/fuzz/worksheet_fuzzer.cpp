@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/function_binding.h"
-#include "addin/xll/host/host_api.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/function_binding.h"
+#include "addin/shared/host/host_api.h"
 
 namespace {
 

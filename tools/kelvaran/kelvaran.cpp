@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/counted_string.h"
-#include "addin/xll/function_binding.h"
-#include "addin/xll/windows_1252.h"
+#include "addin/shared/counted_string.h"
+#include "addin/shared/function_binding.h"
+#include "addin/shared/windows_1252.h"
 #include "list_argument.h"
 
 namespace {

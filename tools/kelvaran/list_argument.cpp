@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "addin/xll/counted_string.h"
+#include "addin/shared/counted_string.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "addin/xll/excel_values.h"
+#include "addin/shared/excel_values.h"
 
 // The list as Excel hands it over, its texts and cells kept in values; false, with a
 // reason, when the text is not a well-formed list.

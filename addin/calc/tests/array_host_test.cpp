@@ -5,8 +5,8 @@
 #include <string>
 
 #include "addin/engine/mixture_properties.h"
-#include "addin/xll/excel_values.h"
-#include "addin/xll/function_binding.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/function_binding.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "addin/calc/calc_conversions.h"
-#include "addin/xll/excel_values.h"
+#include "addin/shared/excel_values.h"
 
 #include <gtest/gtest.h>
 

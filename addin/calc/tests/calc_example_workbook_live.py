@@ -20,13 +20,11 @@ UNO (exact doubles; a file export would round them to 15 digits).
 
 usage: calc_example_workbook_live.py Kelvaran.oxt example_spreadsheet.xls KELVARAN WORK_DIR"""
 import math
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "office"))
-import xlrd  # noqa: E402
-from addin_calls import CALL, argument_value, kelvaran  # noqa: E402
-from office_session import SKIP, OfficeSession, office_available, shown  # noqa: E402
+import xlrd
+from addin_calls import CALL, argument_value, kelvaran
+from office_session import SKIP, OfficeSession, office_available, shown
 from com.sun.star.sheet.CellFlags import FORMULA  # noqa: E402
 
 SPARE_COLUMN = 200  # far right of every sheet of the workbook, and empty

@@ -10,14 +10,12 @@ constant ";" between columns and "|" between rows, so {"N2"|"O2"} is the column 
 user types as {"N2";"O2"} in Excel or in an English Calc.
 
 usage: calc_typed_formulas.py Kelvaran.oxt KELVARAN WORK_DIR"""
-import os
 import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "office"))
-from addin_calls import kelvaran  # noqa: E402
-from office_session import SKIP, OfficeSession, office_available, shown  # noqa: E402
+from addin_calls import kelvaran
+from office_session import SKIP, OfficeSession, office_available, shown
 
 LONG = "x" * 5000
 # What the sheet holds before the formulas: (cell, content); "=" starts a formula.

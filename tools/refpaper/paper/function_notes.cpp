@@ -8,7 +8,7 @@
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
-#include "addin/xll/function_binding.h"
+#include "addin/shared/function_binding.h"
 #include "text_format.h"
 
 namespace {

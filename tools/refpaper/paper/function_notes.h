@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "addin/xll/function_messages.h"
+#include "addin/shared/function_messages.h"
 
 struct FunctionNote {
     const char* name;            // as in RegistrationTable

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "addin/engine/species_lookup.h"
-#include "addin/xll/function_binding.h"
-#include "addin/xll/windows_1252.h"
-#include "addin/xll/worksheet_messages.h"
+#include "addin/shared/function_binding.h"
+#include "addin/shared/windows_1252.h"
+#include "addin/shared/worksheet_messages.h"
 #include "chapters.h"
 #include "function_notes.h"
 #include "species_counts.h"

@@ -1,5 +1,5 @@
 // How the add-in gets onto the machine and into Excel.
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 #include "chapters.h"
 #include "text_format.h"
 

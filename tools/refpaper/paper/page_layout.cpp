@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 #include "text_format.h"
 
 namespace {

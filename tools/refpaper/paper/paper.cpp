@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 #include "chapters.h"
 
 namespace {

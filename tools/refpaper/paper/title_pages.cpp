@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "addin/xll/registration_table.h"
+#include "addin/shared/registration_table.h"
 #include "chapters.h"
 #include "species_counts.h"
 #include "text_format.h"

@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/function_binding.h"
-#include "addin/xll/windows_1252.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/function_binding.h"
+#include "addin/shared/windows_1252.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // table.
 #pragma once
 
-#include "registration_table.h"
+#include "addin/shared/registration_table.h"
 
 // How many argument helps the build registers per function. The 32-bit Excel takes at
 // most 20: the 20th help then ends in ", etc." and the rest are left out.

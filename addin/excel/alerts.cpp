@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "counted_string.h"
-#include "registration_table.h"
-#include "xlcall.h"
+#include "addin/shared/counted_string.h"
+#include "addin/shared/registration_table.h"
+#include "addin/shared/xlcall.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "addin/xll/argument_lists.h"
+#include "addin/shared/argument_lists.h"
 #include "host_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "alerts.h"
-#include "counted_string.h"
+#include "addin/shared/counted_string.h"
 #include "registration_strings.h"
-#include "xlcall.h"
+#include "addin/shared/xlcall.h"
 
 namespace {
 

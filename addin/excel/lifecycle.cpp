@@ -4,7 +4,7 @@
 
 #include "alerts.h"
 #include "registration.h"
-#include "registration_table.h"
+#include "addin/shared/registration_table.h"
 
 int XLAPI xlAutoOpen() {
     return RegisterFunctions(RegistrationTable);

@@ -1,4 +1,4 @@
-#include "addin/xll/windows_1252.h"
+#include "addin/shared/windows_1252.h"
 
 #include <gtest/gtest.h>
 

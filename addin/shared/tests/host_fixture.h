@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/host/host_api.h"
-#include "addin/xll/xlcall.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/host/host_api.h"
+#include "addin/shared/xlcall.h"
 
 class HostFixture : public ::testing::Test {
 protected:

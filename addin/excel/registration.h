@@ -1,7 +1,7 @@
 // Registration of the worksheet functions with Excel.
 #pragma once
 
-#include "registration_table.h"
+#include "addin/shared/registration_table.h"
 
 // Registers every function of the table through xlfRegister, under the add-in's path and
 // the category AddinTitle. Returns 1 when all were registered; otherwise shows an alert

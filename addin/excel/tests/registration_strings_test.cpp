@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/registration_strings.h"
+#include "addin/excel/registration_strings.h"
 
 namespace {
 

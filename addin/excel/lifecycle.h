@@ -1,7 +1,7 @@
 // The exports Excel calls to open, close, add, remove and describe the add-in.
 #pragma once
 
-#include "xlcall.h"
+#include "addin/shared/xlcall.h"
 
 XLEXPORT int XLAPI xlAutoOpen();
 XLEXPORT int XLAPI xlAutoClose();

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/host/host_api.h"
-#include "addin/xll/registration_table.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/host/host_api.h"
+#include "addin/shared/registration_table.h"
 #include "addin/xll/tests/expected_registrations.h"
 
 namespace {

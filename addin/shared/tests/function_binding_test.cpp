@@ -1,12 +1,12 @@
-#include "addin/xll/function_binding.h"
+#include "addin/shared/function_binding.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "addin/xll/excel_values.h"
-#include "addin/xll/worksheet_functions.h"
+#include "addin/shared/excel_values.h"
+#include "addin/shared/worksheet_functions.h"
 #include "host_fixture.h"
 
 namespace {

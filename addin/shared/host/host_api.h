@@ -6,7 +6,7 @@
 // (ordinal 2) and Excel4v (ordinal 3).
 #pragma once
 
-#include "addin/xll/xlcall.h"
+#include "addin/shared/xlcall.h"
 
 extern "C" {
 

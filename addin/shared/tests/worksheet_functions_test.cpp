@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "addin/xll/worksheet_functions.h"
+#include "addin/shared/worksheet_functions.h"
 #include "host_fixture.h"
 
 namespace {

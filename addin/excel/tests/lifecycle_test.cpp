@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/xll/lifecycle.h"
-#include "addin/xll/registration.h"
+#include "addin/excel/lifecycle.h"
+#include "addin/excel/registration.h"
 #include "expected_registrations.h"
-#include "host_fixture.h"
+#include "addin/shared/tests/host_fixture.h"
 
 namespace {
 
