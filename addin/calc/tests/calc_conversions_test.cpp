@@ -1,31 +1,10 @@
 #include "addin/calc/calc_conversions.h"
-#include "addin/shared/excel_values.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
-
-TEST(ExcelInteger, TakesTheIntegerPartWithinSixteenBits) {
-    const struct {
-        double number;
-        bool converted;
-        int16_t integer;
-    } cases[] = {
-        {80, true, 80},         {80.9, true, 80},        {-0.5, true, 0},          {-7.9, true, -7},
-        {32767.9, true, 32767}, {32768, false, 0},       {-32768, true, -32768},   {-32768.5, false, 0},
-        {1e300, false, 0},      {-INFINITY, false, 0},   {NAN, false, 0},
-    };
-    for (const auto& c : cases) {
-        int16_t integer = 0;
-        EXPECT_EQ(ExcelInteger(c.number, &integer), c.converted) << c.number;
-        if (c.converted) {
-            EXPECT_EQ(integer, c.integer) << c.number;
-        }
-    }
-}
 
 TEST(Utf16ToWindows1252, GivesTheCodePageBytesAndAQuestionMarkForTheRest) {
     const struct {

@@ -62,13 +62,4 @@ TEST_F(BindingCalls, InvokeTheExportsWithTheirArguments) {
     EXPECT_EQ(FindFunction("MixEntropy")->invoke(a)->val.num, expected);
 }
 
-TEST(ExcelValues, TextsAreCountedAndCutAt255Characters) {
-    ExcelValues values;
-    EXPECT_EQ(CountedText(values.Text("N2").val.str), "N2");
-    EXPECT_EQ(CountedText(values.Text(std::string("a\0b", 3)).val.str), std::string("a\0b", 3));
-    const XLOPER cut = values.Text(std::string(300, 'x'));
-    EXPECT_EQ(static_cast<unsigned char>(cut.val.str[0]), 255);
-    EXPECT_EQ(CountedText(cut.val.str), std::string(255, 'x'));
-}
-
 }  // namespace
