@@ -10,6 +10,8 @@ struct ElementRecord {
     double weight;      // atomic weight, g/mol
 };
 
-constexpr int ElementCount = 118;
+// A macro as well, for the texts that quote it (constant_text.h).
+#define KELVARAN_ELEMENT_COUNT 118
+constexpr int ElementCount = KELVARAN_ELEMENT_COUNT;
 
 extern const ElementRecord ElementTable[];

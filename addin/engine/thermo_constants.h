@@ -3,8 +3,13 @@
 
 constexpr double GasConstant = 8.314462175;     // J/(mol K)
 constexpr double ReferencePressure = 101.325;   // kPa, standard-state pressure
-constexpr double LowestPressure = 1e-9;         // kPa, accepted
-constexpr double HighestPressure = 99999999.0;  // kPa, accepted
+
+// The accepted pressures, kPa; macros as well, for the texts that quote them
+// (addin/data/constant_text.h).
+#define KELVARAN_LOWEST_PRESSURE 1e-9
+#define KELVARAN_HIGHEST_PRESSURE 99999999
+constexpr double LowestPressure = KELVARAN_LOWEST_PRESSURE;
+constexpr double HighestPressure = KELVARAN_HIGHEST_PRESSURE;
 
 // True when the pressure lies in the accepted range; false for NaN as well.
 inline bool PressureInRange(double pressure) {

@@ -2,26 +2,62 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "addin/engine/same_name.h"
 #include "counted_string.h"
 #include "worksheet_functions.h"
-#include "worksheet_messages.h"
 
 namespace {
 
-LPXLOPER CallElement(const ArgumentValue* a) { return Element(a[0].integer); }
-LPXLOPER CallSubstance(const ArgumentValue* a) { return Substance(a[0].integer); }
-LPXLOPER CallWeight(const ArgumentValue* a) { return Weight(a[0].text); }
-LPXLOPER CallMixWeight(const ArgumentValue* a) { return MixWeight(a[0].oper, a[1].oper); }
-LPXLOPER CallFormation(const ArgumentValue* a) { return Formation(a[0].text); }
-LPXLOPER CallSpecificHeat(const ArgumentValue* a) { return SpecificHeat(a[0].text, a[1].number); }
-LPXLOPER CallMixSpecificHeat(const ArgumentValue* a) { return MixSpecificHeat(a[0].oper, a[1].oper, a[2].number); }
-LPXLOPER CallEnthalpy(const ArgumentValue* a) { return Enthalpy(a[0].text, a[1].number); }
-LPXLOPER CallMixEnthalpy(const ArgumentValue* a) { return MixEnthalpy(a[0].oper, a[1].oper, a[2].number); }
-LPXLOPER CallEntropy(const ArgumentValue* a) { return Entropy(a[0].text, a[1].number, a[2].number); }
-LPXLOPER CallMixEntropy(const ArgumentValue* a) {
-    return MixEntropy(a[0].oper, a[1].oper, a[2].number, a[3].number);
+// An argument as the parameter of that type takes it.
+template <typename T>
+T ArgumentAs(const ArgumentValue& argument);
+template <>
+int16_t ArgumentAs<int16_t>(const ArgumentValue& argument) { return argument.integer; }
+template <>
+const char* ArgumentAs<const char*>(const ArgumentValue& argument) { return argument.text; }
+template <>
+double ArgumentAs<double>(const ArgumentValue& argument) { return argument.number; }
+template <>
+LPXLOPER ArgumentAs<LPXLOPER>(const ArgumentValue& argument) { return argument.oper; }
+
+// The registration letter of a parameter type.
+template <typename T>
+constexpr char LetterOf();
+template <>
+constexpr char LetterOf<int16_t>() { return 'I'; }
+template <>
+constexpr char LetterOf<const char*>() { return 'C'; }
+template <>
+constexpr char LetterOf<double>() { return 'B'; }
+template <>
+constexpr char LetterOf<LPXLOPER>() { return 'R'; }
+
+template <typename... Parameter, size_t... K>
+LPXLOPER CallWith(LPXLOPER (*function)(Parameter...), const ArgumentValue* arguments, std::index_sequence<K...>) {
+    return function(ArgumentAs<Parameter>(arguments[K])...);
+}
+
+template <typename... Parameter>
+LPXLOPER Call(LPXLOPER (*function)(Parameter...), const ArgumentValue* arguments) {
+    return CallWith(function, arguments, std::index_sequence_for<Parameter...>());
+}
+
+// The call of one export over converted arguments.
+template <auto function>
+LPXLOPER Invoke(const ArgumentValue* arguments) {
+    return Call(function, arguments);
+}
+
+template <typename... Parameter>
+struct Letters {
+    static constexpr char text[] = {'R', LetterOf<Parameter>()..., '\0'};
+};
+
+template <typename... Parameter>
+constexpr const char* LettersOf(LPXLOPER (*)(Parameter...)) {
+    return Letters<Parameter...>::text;
 }
 
 bool FillsFormat(const std::string& text, const std::string& format) {
@@ -44,20 +80,12 @@ bool FillsFormat(const std::string& text, const std::string& format) {
 
 }  // namespace
 
+#define KELVARAN_BINDING(function, ...) {Invoke<function>, function_messages::function, LettersOf(function)},
 const FunctionBinding FunctionBindings[] = {
-    {"Element", CallElement, function_messages::Element},
-    {"Substance", CallSubstance, function_messages::Substance},
-    {"Weight", CallWeight, function_messages::Lookup},
-    {"MixWeight", CallMixWeight, function_messages::MixWeight},
-    {"Formation", CallFormation, function_messages::Lookup},
-    {"SpecificHeat", CallSpecificHeat, function_messages::Temperature},
-    {"MixSpecificHeat", CallMixSpecificHeat, function_messages::MixTemperature},
-    {"Enthalpy", CallEnthalpy, function_messages::Temperature},
-    {"MixEnthalpy", CallMixEnthalpy, function_messages::MixTemperature},
-    {"Entropy", CallEntropy, function_messages::Entropy},
-    {"MixEntropy", CallMixEntropy, function_messages::MixEntropy},
+    KELVARAN_WORKSHEET_FUNCTIONS(KELVARAN_BINDING)
     {nullptr, nullptr, nullptr},
 };
+#undef KELVARAN_BINDING
 
 const RegistrationEntry* RegistrationOf(const FunctionBinding* binding) {
     const RegistrationEntry* function = RegistrationTable;
@@ -74,15 +102,17 @@ std::string Signature(const RegistrationEntry* function) {
 }
 
 const FunctionBinding* FindFunction(const char* name) {
-    for (const FunctionBinding* b = FunctionBindings; b->name != nullptr; ++b) {
-        if (SameName(b->name, name)) return b;
+    const RegistrationEntry* function = RegistrationTable;
+    for (const FunctionBinding* b = FunctionBindings; b->invoke != nullptr && function->type != 0; ++b) {
+        if (SameName(function->name, name)) return b;
+        function = NextFunction(function);
     }
     return nullptr;
 }
 
 bool IsMessageOf(const FunctionBinding* binding, const std::string& text) {
     for (const Message* message = binding->messages; *message != MessageCount; ++message) {
-        if (FillsFormat(text, DescriptionOf(*message).text)) return true;
+        if (FillsFormat(text, MessageText(*message))) return true;
     }
     return false;
 }

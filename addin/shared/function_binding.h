@@ -1,10 +1,10 @@
-// Every worksheet function as a caller outside Excel reaches it: its record in
+// Every worksheet function as a caller outside Excel reaches it: its group in
 // RegistrationTable (name, argument names and letters, help texts), its call over
 // arguments already converted to the registered types, and the texts it can give. The
 // command line, the workbook generator, the fuzzer, the reference paper and the Calc
-// add-in all go through this one list; Excel itself calls the exports. A new function is
-// its export, its group in RegistrationTable, its list in function_messages.h and one
-// entry here; every caller then knows it.
+// add-in all go through this one list; Excel itself calls the exports. The list is made
+// from the rows of function_messages.h, so a new function is known here, and to every
+// caller, once it has its export, its group in RegistrationTable and its row there.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +23,15 @@ struct ArgumentValue {
 };
 
 struct FunctionBinding {
-    const char* name;  // the function's name in RegistrationTable
     // Calls the export with arguments[0 .. ArgumentCount - 1] and returns its result.
     LPXLOPER (*invoke)(const ArgumentValue* arguments);
     const Message* messages;  // the texts it can give, ended by MessageCount
+    // The registration letters of the export's result and arguments, read off its
+    // declaration ("RCB" for Enthalpy); they equal the letters of its group.
+    const char* letters;
 };
 
-// In the order of RegistrationTable, ended by an entry with a null name.
+// One per group of RegistrationTable, in its order, ended by an entry with a null call.
 extern const FunctionBinding FunctionBindings[];
 
 // The function's own record in RegistrationTable.

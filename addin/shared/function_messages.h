@@ -1,52 +1,45 @@
-// Which texts each worksheet function can give in place of a number, in the order in
-// which its checks come (the first failing check gives its text). The worksheet functions
-// derive from these lists which engine statuses they turn into texts; the binding hands
-// them to the command line, the reference paper and the Calc add-in.
+// Each worksheet function with the texts it can give in place of a number, one row per
+// function in the order of RegistrationTable. A list names the texts in the order the
+// function's checks come: first the checks of its arguments, each made before the next
+// and before the engine is called (the mixtures make theirs by walking this list), then
+// what the engine's statuses become. The worksheet functions read their own lists; the
+// binding (function_binding.cpp) makes of each row the function's call, so that every
+// caller outside Excel takes up a new row with no further edit.
 #pragma once
 
-#include <cstdint>
-
-// Every text of worksheet_messages.h, by name, in the order of MessageDescriptions.
-enum Message : uint8_t {
-    AtomicNumberOutOfRange,
-    SubstanceIndexOutOfRange,
-    NotFound,
-    TemperatureOutOfRange,
-    PressureOutOfRange,
-    NamesNotString,
-    TooFewSubstances,
-    FractionsNotValue,
-    TooFewFractions,
-    RowsDiffer,
-    ColumnsDiffer,
-    NegativeFraction,
-    MolesNotPositive,
-    MemberTemperatureOutOfRange,
-    MemberPressureOutOfRange,
-    ResultOutOfRange,
-    MessageCount,  // ends every list
-};
-
-namespace function_messages {
+#include "worksheet_messages.h"
 
 // The checks every mixture makes of its two lists, in order.
-#define KELVARAN_LIST_CHECKS NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
+#define KELVARAN_LIST_CHECKS \
+    NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
 
-constexpr Message Element[] = {AtomicNumberOutOfRange, MessageCount};
-constexpr Message Substance[] = {SubstanceIndexOutOfRange, MessageCount};
-constexpr Message Lookup[] = {NotFound, MessageCount};
-constexpr Message Temperature[] = {NotFound, TemperatureOutOfRange, MessageCount};
-constexpr Message Entropy[] = {NotFound, TemperatureOutOfRange, PressureOutOfRange, MessageCount};
-constexpr Message MixWeight[] = {KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
-                                 ResultOutOfRange, MessageCount};
-constexpr Message MixTemperature[] = {KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
-                                      MemberTemperatureOutOfRange, ResultOutOfRange, MessageCount};
-constexpr Message MixEntropy[] = {PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction,
-                                  MolesNotPositive, MemberTemperatureOutOfRange, MemberPressureOutOfRange,
-                                  ResultOutOfRange, MessageCount};
+// FUNCTION(name of the export, its messages...)
+#define KELVARAN_WORKSHEET_FUNCTIONS(FUNCTION)                                                              \
+    FUNCTION(Element, AtomicNumberOutOfRange)                                                               \
+    FUNCTION(Substance, SubstanceIndexOutOfRange)                                                           \
+    FUNCTION(Weight, NotFound)                                                                              \
+    FUNCTION(MixWeight, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive, ResultOutOfRange) \
+    FUNCTION(Formation, NotFound)                                                                           \
+    FUNCTION(SpecificHeat, NotFound, TemperatureOutOfRange)                                                 \
+    FUNCTION(MixSpecificHeat, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,           \
+             MemberTemperatureOutOfRange, ResultOutOfRange)                                                 \
+    FUNCTION(Enthalpy, NotFound, TemperatureOutOfRange)                                                     \
+    FUNCTION(MixEnthalpy, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,               \
+             MemberTemperatureOutOfRange, ResultOutOfRange)                                                 \
+    FUNCTION(Entropy, NotFound, TemperatureOutOfRange, PressureOutOfRange)                                  \
+    FUNCTION(MixEntropy, PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction,              \
+             MolesNotPositive, MemberTemperatureOutOfRange, MemberPressureOutOfRange, ResultOutOfRange)
 
-#undef KELVARAN_LIST_CHECKS
+// The texts of the checks that a mixture can make of its own arguments before it calls
+// the engine. Those it makes open its list, in the order it makes them; the rest of a list
+// is what the engine's statuses become.
+constexpr Message ArgumentChecks[] = {PressureOutOfRange, KELVARAN_LIST_CHECKS, MessageCount};
 
+// function_messages::Weight and so on, each ended by MessageCount.
+namespace function_messages {
+#define KELVARAN_MESSAGE_LIST(function, ...) constexpr Message function[] = {__VA_ARGS__, MessageCount};
+KELVARAN_WORKSHEET_FUNCTIONS(KELVARAN_MESSAGE_LIST)
+#undef KELVARAN_MESSAGE_LIST
 }  // namespace function_messages
 
 constexpr bool Gives(const Message* list, Message message) {
@@ -54,4 +47,11 @@ constexpr bool Gives(const Message* list, Message message) {
         if (*list == message) return true;
     }
     return false;
+}
+
+// The number of checks of its own arguments that open a function's list.
+constexpr int ArgumentCheckCount(const Message* list) {
+    int n = 0;
+    while (list[n] != MessageCount && Gives(ArgumentChecks, list[n])) ++n;
+    return n;
 }

@@ -1,5 +1,8 @@
 #include "registration_table.h"
 
+#include "addin/data/constant_text.h"
+#include "addin/data/element_table.h"
+
 // Texts are Windows-1252 bytes: "\xB0" is the degree sign.
 #define DEGREE_K "\xB0K"
 
@@ -7,11 +10,11 @@ const char AddinTitle[] = "\x19Kelvaran Properties V1.00";
 
 const RegistrationEntry RegistrationTable[] = {
     {'R', "Element", "element name"},
-    {'I', "number", "atomic number (1-118)"},
+    {'I', "number", "atomic number (1-" KELVARAN_TEXT(KELVARAN_ELEMENT_COUNT) ")"},
     {0, nullptr, nullptr},
 
     {'R', "Substance", "element name"},
-    {'I', "index", "index (1-2035)"},
+    {'I', "index", "index (1-2035)"},  // the number of substances; a test holds it to the table
     {0, nullptr, nullptr},
 
     {'R', "Weight", "molecular weight of a substance"},

@@ -32,3 +32,10 @@ inline int ArgumentCount(const RegistrationEntry* function) {
 inline const RegistrationEntry* NextFunction(const RegistrationEntry* function) {
     return function + ArgumentCount(function) + 2;
 }
+
+// The number of functions of a table.
+inline int FunctionCount(const RegistrationEntry* table = RegistrationTable) {
+    int n = 0;
+    for (const RegistrationEntry* function = table; function->type != 0; function = NextFunction(function)) ++n;
+    return n;
+}

@@ -1,4 +1,4 @@
-// The eleven worksheet functions, exported under these names. Each returns a pointer to
+// The worksheet functions, exported under these names. Each returns a pointer to
 // a static record owned by the add-in (a number, a row, or a message text) that stays
 // valid until the next call of any of them.
 #pragma once

@@ -46,7 +46,7 @@ LPXLOPER SetRow(XLOPER& row, XLOPER* cells, uint16_t columns) {
 
 LPXLOPER NumberResult(double value) {
     // Excel would show infinity or NaN as #NUM!, an error value: say it in words instead.
-    if (!std::isfinite(value)) return TextResult("%s", MsgResultOutOfRange);
+    if (!std::isfinite(value)) return TextResult("%s", MessageText(ResultOutOfRange));
     SetNumber(NumberRecord, value);
     return &NumberRecord;
 }

@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             HostSetCell(row, column, &value);
         }
     }
-    const FunctionBinding* function = &FunctionBindings[data.ConsumeIntegralInRange(0, 10)];
+    const FunctionBinding* function = &FunctionBindings[data.ConsumeIntegralInRange(0, FunctionCount() - 1)];
     const double t = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(50.0, 21000.0) : data.ConsumeFloatingPoint<double>();
     const double p = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1000.0) : data.ConsumeFloatingPoint<double>();
     XLOPER names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);

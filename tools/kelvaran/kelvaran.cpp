@@ -26,7 +26,7 @@ void PrintHelp() {
         "       kelvaran --help\n\n"
         "Gives the result of one worksheet function of the Kelvaran Properties add-in.\n"
         "FUNCTION is one of the names below, in any letter case.\n\n");
-    for (const FunctionBinding* b = FunctionBindings; b->name != nullptr; ++b) {
+    for (const FunctionBinding* b = FunctionBindings; b->invoke != nullptr; ++b) {
         const RegistrationEntry* f = RegistrationOf(b);
         std::printf("  %-45s %s\n", Signature(f).c_str(), Windows1252ToUtf8(f->help).c_str());
         for (int k = 1; k <= ArgumentCount(f); ++k) {

@@ -1,28 +1,41 @@
 #!/usr/bin/env python3
 """Checks a built add-in file as Windows and Excel will see it, without running it.
 
-Usage: check_addin_file.py OBJDUMP XLL MACHINE
-MACHINE is i386 or x86-64. Checks the machine type, that the exports are exactly the six
-lifecycle functions and the eleven worksheet functions under plain names, that Excel's
-callbacks are imported from XLCall32.dll by ordinals 2 and 3, and that nothing else is
-needed beyond Windows' own libraries.
+Usage: check_addin_file.py OBJDUMP XLL MACHINE EXPORT_LIST
+MACHINE is i386 or x86-64; EXPORT_LIST is the .def file the build wrote from the
+registration table. Checks the machine type, that the exports are exactly the names of the
+export list (the lifecycle functions and every worksheet function) under plain names,
+that Excel's callbacks are imported from XLCall32.dll by ordinals 2 and 3, and that
+nothing else is needed beyond Windows' own libraries.
 """
 import re
 import subprocess
 import sys
 
-EXPORTS = {
-    'xlAutoOpen', 'xlAutoClose', 'xlAutoAdd', 'xlAutoRemove', 'xlAutoRegister', 'xlAddInManagerInfo',
-    'Element', 'Substance', 'Weight', 'MixWeight', 'Formation', 'SpecificHeat', 'MixSpecificHeat',
-    'Enthalpy', 'MixEnthalpy', 'Entropy', 'MixEntropy',
-}
+LIFECYCLE = {'xlAutoOpen', 'xlAutoClose', 'xlAutoAdd', 'xlAutoRemove', 'xlAutoRegister', 'xlAddInManagerInfo'}
 SYSTEM_DLLS = {'kernel32.dll', 'msvcrt.dll', 'user32.dll', 'advapi32.dll'}
 FORMATS = {'i386': 'pei-i386', 'x86-64': 'pei-x86-64'}
 ARCHITECTURES = {'i386': 'i386', 'x86-64': 'i386:x86-64'}
 
 
-def main(objdump, path, machine):
+def listed_exports(export_list):
+    """The names after EXPORTS in a .def file."""
+    names, listing = set(), False
+    with open(export_list) as f:
+        for line in f:
+            line = line.split(';', 1)[0].strip()
+            if line == 'EXPORTS':
+                listing = True
+            elif line and listing:
+                names.add(line.split()[0])
+    return names
+
+
+def main(objdump, path, machine, export_list):
     problems = []
+    expected = listed_exports(export_list)
+    if not LIFECYCLE <= expected:
+        problems.append('the export list lacks %s' % sorted(LIFECYCLE - expected))
     header = subprocess.run([objdump, '-f', path], capture_output=True, text=True, check=True).stdout
     if 'file format %s' % FORMATS[machine] not in header:
         problems.append('not a %s file: %s' % (FORMATS[machine], header.strip().splitlines()[0:2]))
@@ -32,8 +45,8 @@ def main(objdump, path, machine):
     dump = subprocess.run([objdump, '-p', path], capture_output=True, text=True, check=True).stdout
     table = dump.split('[Ordinal/Name Pointer] Table', 1)
     exports = set(re.findall(r'^\s+\[\s*\d+\] (\S+)$', table[1].split('\n\n', 1)[0], re.M)) if len(table) > 1 else set()
-    if exports != EXPORTS:
-        problems.append('exports differ: missing %s, extra %s' % (sorted(EXPORTS - exports), sorted(exports - EXPORTS)))
+    if exports != expected:
+        problems.append('exports differ: missing %s, extra %s' % (sorted(expected - exports), sorted(exports - expected)))
 
     imports = {}
     for block in re.split(r'\n\s*DLL Name: ', dump)[1:]:
@@ -65,7 +78,7 @@ def main(objdump, path, machine):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.stderr.write(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

@@ -1,34 +1,85 @@
-// The texts of the eleven xlfRegister calls, exactly as Excel must receive them: the
-// add-in's path, procedure, type_text, function_text, argument_text, macro_type,
-// category, shortcut_text, help_topic, function_help and the argument helps.
+// The registration texts of every shipped worksheet function, exactly as Excel must
+// receive them, and the check of a list of registrations against them. Used by the
+// tests of the registration texts and of xlAutoOpen, and by the program that loads the
+// real add-in under Wine. A function the table gains later is checked for its place and
+// name only, until it has a row here.
 #pragma once
 
 #include <string>
 #include <vector>
 
-inline std::vector<std::vector<std::string>> ExpectedRegistrations(const std::string& path) {
-    const std::string Category = "Kelvaran Properties V1.00";
+#include "addin/data/element_table.h"
+#include "addin/engine/species_lookup.h"
+#include "addin/shared/registration_table.h"
+
+// One row per function: procedure (its name), type_text, argument_text, function help and
+// argument helps. The helps that quote a count quote the table that holds it.
+inline std::vector<std::vector<std::string>> ShippedRegistrations() {
+    int32_t substances = 0;
+    SubstanceNumber(0, &substances);
     return {
-        {path, "Element", "RI", "Element", "number", "1", Category, "", "", "element name", "atomic number (1-118)"},
-        {path, "Substance", "RI", "Substance", "index", "1", Category, "", "", "element name", "index (1-2035)"},
-        {path, "Weight", "RC", "Weight", "name", "1", Category, "", "", "molecular weight of a substance",
-         "case-sensitive string"},
-        {path, "MixWeight", "RRR", "MixWeight", "names,mfrac", "1", Category, "", "", "molecular weight of mixture",
-         "array of names", "array of mole fractions"},
-        {path, "Formation", "RC", "Formation", "name", "1", Category, "", "", "heat of formation [kJ/mol]",
-         "case-sensitive string"},
-        {path, "SpecificHeat", "RCB", "SpecificHeat", "name,temperature", "1", Category, "", "",
-         "specific heat [kJ/mol/\xB0K]", "case-sensitive string", "temperature [\xB0K]"},
-        {path, "MixSpecificHeat", "RRRB", "MixSpecificHeat", "names,mfrac,temperature", "1", Category, "", "",
-         "specific heat of mixtue [kJ/mol/\xB0K]", "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {path, "Enthalpy", "RCB", "Enthalpy", "name,temperature", "1", Category, "", "", "enthalpy [kJ/mol]",
-         "case-sensitive string", "temperature [\xB0K]"},
-        {path, "MixEnthalpy", "RRRB", "MixEnthalpy", "names,mfrac,temperature", "1", Category, "", "",
-         "enthalpy of mixture [kJ/mol]", "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {path, "Entropy", "RCBB", "Entropy", "name,temperature,pressure", "1", Category, "", "",
-         "entropy [kJ/mol/\xB0K]", "case-sensitive string", "temperature [\xB0K]", "pressure [kPa]"},
-        {path, "MixEntropy", "RRRBB", "MixEntropy", "names,mfrac,temperature,pressure", "1", Category, "", "",
-         "entropy of mixture [kJ/mol/\xB0K]", "array of names", "array of mole fractions", "temperature [\xB0K]",
-         "pressure [kPa]"},
+        {"Element", "RI", "number", "element name", "atomic number (1-" + std::to_string(ElementCount) + ")"},
+        {"Substance", "RI", "index", "element name", "index (1-" + std::to_string(substances) + ")"},
+        {"Weight", "RC", "name", "molecular weight of a substance", "case-sensitive string"},
+        {"MixWeight", "RRR", "names,mfrac", "molecular weight of mixture", "array of names", "array of mole fractions"},
+        {"Formation", "RC", "name", "heat of formation [kJ/mol]", "case-sensitive string"},
+        {"SpecificHeat", "RCB", "name,temperature", "specific heat [kJ/mol/\xB0K]", "case-sensitive string",
+         "temperature [\xB0K]"},
+        {"MixSpecificHeat", "RRRB", "names,mfrac,temperature", "specific heat of mixtue [kJ/mol/\xB0K]",
+         "array of names", "array of mole fractions", "temperature [\xB0K]"},
+        {"Enthalpy", "RCB", "name,temperature", "enthalpy [kJ/mol]", "case-sensitive string", "temperature [\xB0K]"},
+        {"MixEnthalpy", "RRRB", "names,mfrac,temperature", "enthalpy of mixture [kJ/mol]", "array of names",
+         "array of mole fractions", "temperature [\xB0K]"},
+        {"Entropy", "RCBB", "name,temperature,pressure", "entropy [kJ/mol/\xB0K]", "case-sensitive string",
+         "temperature [\xB0K]", "pressure [kPa]"},
+        {"MixEntropy", "RRRBB", "names,mfrac,temperature,pressure", "entropy of mixture [kJ/mol/\xB0K]",
+         "array of names", "array of mole fractions", "temperature [\xB0K]", "pressure [kPa]"},
     };
+}
+
+// The texts of the xlfRegister call for a row: the add-in's path, procedure, type_text,
+// function_text (the name again), argument_text, macro_type "1", category, empty
+// shortcut_text and help_topic, function help and argument helps.
+inline std::vector<std::string> RegisterCall(const std::string& path, const std::vector<std::string>& row) {
+    std::vector<std::string> call = {path, row[0], row[1], row[0], row[2], "1", "Kelvaran Properties V1.00", "", ""};
+    call.insert(call.end(), row.begin() + 3, row.end());
+    return call;
+}
+
+// What is wrong with registrations made in this order, each the texts of one function
+// with its name at nameAt: one per function of RegistrationTable, in its order, and for
+// a shipped function exactly the texts expected(row) makes of its row. Empty when all
+// is well.
+template <typename Expected>
+std::vector<std::string> RegistrationProblems(const std::vector<std::vector<std::string>>& made, size_t nameAt,
+                                              Expected expected) {
+    std::vector<std::string> problems;
+    const std::vector<std::vector<std::string>> shipped = ShippedRegistrations();
+    size_t i = 0;
+    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f), ++i) {
+        const std::string name = f->name;
+        if (i >= made.size() || made[i].size() <= nameAt || made[i][nameAt] != name) {
+            problems.push_back("registration " + std::to_string(i + 1) + " is not " + name);
+            continue;
+        }
+        for (const std::vector<std::string>& row : shipped) {
+            if (row[0] != name) continue;
+            const std::vector<std::string> want = expected(row);
+            for (size_t k = 0; k < want.size() || k < made[i].size(); ++k) {
+                const std::string got = k < made[i].size() ? made[i][k] : "<none>";
+                if (k >= want.size() || got != want[k]) {
+                    problems.push_back(name + " text " + std::to_string(k) + " is \"" + got + "\", not \"" +
+                                       (k < want.size() ? want[k] : "<none>") + "\"");
+                    break;
+                }
+            }
+        }
+    }
+    if (made.size() > i) problems.push_back(std::to_string(made.size()) + " registrations, more than the functions");
+    for (const std::vector<std::string>& row : shipped) {
+        bool found = false;
+        for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) found |= row[0] == f->name;
+        if (!found) problems.push_back(row[0] + " is missing from the registration table");
+    }
+    return problems;
 }

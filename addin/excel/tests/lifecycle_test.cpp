@@ -26,12 +26,13 @@ std::vector<std::string> Registration(int i) {
 const char* const Path = "C:\\Program Files\\Kelvaran\\Kelvaran64.xll";
 const char* const Category = "Kelvaran Properties V1.00";
 
-TEST_F(Lifecycle, OpenRegistersElevenFunctionsWithTheirTexts) {
+TEST_F(Lifecycle, OpenRegistersEveryFunctionWithItsTexts) {
     HostSetModulePath(Path);
     ASSERT_EQ(xlAutoOpen(), 1);
-    ASSERT_EQ(HostRegistrationCount(), 11);
-    const std::vector<std::vector<std::string>> expected = ExpectedRegistrations(Path);
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(Registration(i), expected[i]) << "registration " << i + 1;
+    std::vector<std::vector<std::string>> calls;
+    for (int i = 0; i < HostRegistrationCount(); ++i) calls.push_back(Registration(i));
+    const auto expected = [](const std::vector<std::string>& row) { return RegisterCall(Path, row); };
+    EXPECT_EQ(RegistrationProblems(calls, 1, expected), std::vector<std::string>());
     EXPECT_EQ(HostAlertCount(), 0);
     EXPECT_EQ(HostCallCount(xlGetName), 1);
     EXPECT_EQ(HostCallCount(xlFree), 1);  // the path, given back
@@ -40,8 +41,9 @@ TEST_F(Lifecycle, OpenRegistersElevenFunctionsWithTheirTexts) {
 TEST_F(Lifecycle, AFailedRegistrationStopsWithOneAlert) {
     HostFailRegistration(4);
     EXPECT_EQ(xlAutoOpen(), 0);
-    ASSERT_EQ(HostRegistrationCount(), 4);  // Element, Substance, Weight stay registered
-    EXPECT_EQ(Registration(3).at(1), "MixWeight");
+    ASSERT_EQ(HostRegistrationCount(), 4);  // the first three stay registered
+    const RegistrationEntry* fourth = NextFunction(NextFunction(NextFunction(RegistrationTable)));
+    EXPECT_EQ(Registration(3).at(1), fourth->name);
     ASSERT_EQ(HostAlertCount(), 1);
     EXPECT_EQ(std::string(HostAlertText(0), 35), "\x22" "Error: Failed to register the XLL!");
     EXPECT_EQ(HostAlertType(0), 2);

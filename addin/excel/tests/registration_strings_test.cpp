@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "addin/excel/registration_strings.h"
+#include "expected_registrations.h"
 
 namespace {
 
@@ -37,25 +38,8 @@ struct WideTable {
 TEST(BuildRegistrationStrings, DescribesEveryFunctionOfTheShippedTable) {
     char** strings = BuildRegistrationStrings(RegistrationTable);
     ASSERT_NE(strings, nullptr);
-    const std::vector<std::vector<std::string>> expected = {
-        {"Element", "RI", "number", "element name", "atomic number (1-118)"},
-        {"Substance", "RI", "index", "element name", "index (1-2035)"},
-        {"Weight", "RC", "name", "molecular weight of a substance", "case-sensitive string"},
-        {"MixWeight", "RRR", "names,mfrac", "molecular weight of mixture", "array of names", "array of mole fractions"},
-        {"Formation", "RC", "name", "heat of formation [kJ/mol]", "case-sensitive string"},
-        {"SpecificHeat", "RCB", "name,temperature", "specific heat [kJ/mol/\xB0K]", "case-sensitive string",
-         "temperature [\xB0K]"},
-        {"MixSpecificHeat", "RRRB", "names,mfrac,temperature", "specific heat of mixtue [kJ/mol/\xB0K]",
-         "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {"Enthalpy", "RCB", "name,temperature", "enthalpy [kJ/mol]", "case-sensitive string", "temperature [\xB0K]"},
-        {"MixEnthalpy", "RRRB", "names,mfrac,temperature", "enthalpy of mixture [kJ/mol]", "array of names",
-         "array of mole fractions", "temperature [\xB0K]"},
-        {"Entropy", "RCBB", "name,temperature,pressure", "entropy [kJ/mol/\xB0K]", "case-sensitive string",
-         "temperature [\xB0K]", "pressure [kPa]"},
-        {"MixEntropy", "RRRBB", "names,mfrac,temperature,pressure", "entropy of mixture [kJ/mol/\xB0K]",
-         "array of names", "array of mole fractions", "temperature [\xB0K]", "pressure [kPa]"},
-    };
-    EXPECT_EQ(Groups(strings), expected);
+    const auto asShipped = [](const std::vector<std::string>& row) { return row; };
+    EXPECT_EQ(RegistrationProblems(Groups(strings), 0, asShipped), std::vector<std::string>());
     FreeRegistrationStrings(strings);
 }
 

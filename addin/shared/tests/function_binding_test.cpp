@@ -11,28 +11,44 @@
 
 namespace {
 
-// The binding pairs each function of the registration table with its call, function for
-// function, and nothing else.
+// The letters of a function's group: its result, then its arguments.
+std::string TypeText(const RegistrationEntry* function) {
+    std::string letters(1, function->type);
+    for (int k = 1; k <= ArgumentCount(function); ++k) letters += function[k].type;
+    return letters;
+}
+
+// The binding has one call per group of the registration table, in its order, and each
+// call's export takes the arguments its group registers.
 TEST(FunctionBinding, FollowsTheRegistrationTable) {
     const RegistrationEntry* function = RegistrationTable;
     const FunctionBinding* binding = FunctionBindings;
-    for (; function->type != 0 && binding->name != nullptr; function = NextFunction(function), ++binding) {
-        EXPECT_STREQ(binding->name, function->name);
+    for (; function->type != 0 && binding->invoke != nullptr; function = NextFunction(function), ++binding) {
         EXPECT_EQ(RegistrationOf(binding), function);
-        ASSERT_NE(binding->invoke, nullptr) << binding->name;
-        ASSERT_NE(binding->messages, nullptr) << binding->name;
-        EXPECT_NE(binding->messages[0], MessageCount) << binding->name << " gives no text";
+        EXPECT_EQ(binding->letters, TypeText(function)) << function->name;
+        ASSERT_NE(binding->messages, nullptr) << function->name;
+        EXPECT_NE(binding->messages[0], MessageCount) << function->name << " gives no text";
     }
     EXPECT_EQ(function->type, 0) << function->name << " has no binding";
-    EXPECT_EQ(binding->name, nullptr) << binding->name << " is not in the registration table";
+    EXPECT_EQ(binding->invoke, nullptr) << "a binding beyond the registration table";
 }
 
 TEST(FunctionBinding, FindsFunctionsInAnyLetterCase) {
     ASSERT_NE(FindFunction("mixentropy"), nullptr);
-    EXPECT_STREQ(FindFunction("mixentropy")->name, "MixEntropy");
-    EXPECT_STREQ(FindFunction("WEIGHT")->name, "Weight");
+    EXPECT_STREQ(RegistrationOf(FindFunction("mixentropy"))->name, "MixEntropy");
+    EXPECT_STREQ(RegistrationOf(FindFunction("WEIGHT"))->name, "Weight");
     EXPECT_EQ(FindFunction("Weigh"), nullptr);
     EXPECT_EQ(FindFunction(""), nullptr);
+}
+
+// The reference paper says that the mixtures check their arguments in the order of the
+// message table: the checks that open each mixture's list come in the table's order.
+TEST(FunctionMessages, ArgumentChecksFollowTheMessageTable) {
+    for (const FunctionBinding* binding = FunctionBindings; binding->invoke != nullptr; ++binding) {
+        for (int k = 1; k < ArgumentCheckCount(binding->messages); ++k) {
+            EXPECT_LT(binding->messages[k - 1], binding->messages[k]) << RegistrationOf(binding)->name;
+        }
+    }
 }
 
 class BindingCalls : public HostFixture {};

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "addin/data/constant_text.h"
 #include "addin/data/element_table.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
+#include "addin/engine/thermo_constants.h"
 #include "addin/shared/function_binding.h"
 #include "text_format.h"
 
@@ -58,7 +60,7 @@ struct ArgumentNote {
 };
 
 const ArgumentNote ArgumentNotes[] = {
-    {"number", "atomic number, a whole number from 1 to 118"},
+    {"number", "atomic number, a whole number from 1 to " KELVARAN_TEXT(KELVARAN_ELEMENT_COUNT)},
     {"index", "position of the substance in the species catalogue (chapter 6), a whole number "
               "from 1 to the number of substances"},
     {"name", "label or common name of a substance; for <tt>Weight</tt> also the name or symbol of "
@@ -67,7 +69,8 @@ const ArgumentNote ArgumentNotes[] = {
     {"mfrac", "a range or array constant of the same shape as <i>names</i>: one mole fraction per "
               "member, none negative, not all zero; they need not add up to 1"},
     {"temperature", "temperature in kelvin (K)"},
-    {"pressure", "pressure in kPa, from 1e-9 to 99999999; 101.325 kPa is one standard atmosphere"},
+    {"pressure", "pressure in kPa, from " KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE) " to " KELVARAN_TEXT(
+                     KELVARAN_HIGHEST_PRESSURE) "; 101.325 kPa is one standard atmosphere"},
 };
 
 }  // namespace
@@ -121,7 +124,7 @@ const FunctionNote FunctionNotes[] = {
     {"MixEntropy", "entropy of a mixture", "kJ/(kg\u00b7K)",
      "The entropy of the ideal mixture in kJ/(kg\u00b7K): each member's entropy at its partial "
      "pressure, weighted by its mass share; this includes the entropy of mixing. Members whose "
-     "partial pressure falls below 1e-9 kPa are left out; when that leaves none, the result is "
+     "partial pressure falls below " KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE) " kPa are left out; when that leaves none, the result is "
      "<tt>moles&lt;=0</tt>.",
      "MixEntropy({\"N2\",\"O2\"}, {0.79,0.21}, 1000, 101.325)", MixEntropyExample},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -151,15 +154,21 @@ const char* ArgumentKind(char typeLetter) {
     }
 }
 
+bool IsMixture(const RegistrationEntry* function) {
+    for (int k = 1; k <= ArgumentCount(function); ++k) {
+        if (function[k].type == 'R') return true;
+    }
+    return false;
+}
+
 std::string ReturnedBy(Message message) {
     std::vector<const char*> giving, others;
     bool allMixtures = true, onlyMixtures = true;
-    for (const FunctionBinding* binding = FunctionBindings; binding->name; ++binding) {
+    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
         const RegistrationEntry* function = RegistrationOf(binding);
-        bool mixture = false;
-        for (int k = 1; k <= ArgumentCount(function); ++k) mixture = mixture || function[k].type == 'R';
+        const bool mixture = IsMixture(function);
         const bool gives = Gives(binding->messages, message);
-        (gives ? giving : others).push_back(binding->name);
+        (gives ? giving : others).push_back(function->name);
         if (mixture && !gives) allMixtures = false;
         if (!mixture && gives) onlyMixtures = false;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "addin/shared/function_messages.h"
+#include "addin/shared/registration_table.h"
 
 struct FunctionNote {
     const char* name;            // as in RegistrationTable
@@ -27,6 +28,9 @@ const char* ArgumentMeaning(const char* argumentName);
 
 // How Excel hands over an argument of the type letter.
 const char* ArgumentKind(char typeLetter);
+
+// Whether the function takes a mixture: names and fractions as ranges or arrays.
+bool IsMixture(const RegistrationEntry* function);
 
 // The functions that can give a message, in words: "mixtures" when it is the mixture
 // functions, "all but ..." when fewer are left out than give it, else their names.

@@ -7,7 +7,6 @@
 #include "addin/engine/species_lookup.h"
 #include "addin/shared/function_binding.h"
 #include "addin/shared/windows_1252.h"
-#include "addin/shared/worksheet_messages.h"
 #include "chapters.h"
 #include "function_notes.h"
 #include "species_counts.h"
@@ -20,14 +19,19 @@ std::string Quoted(const char* windows1252) {
     return "\u201c" + Escaped(Windows1252ToUtf8(windows1252)) + "\u201d";
 }
 
-// A message as the cell shows it: the number of substances filled in, while %s stays
-// for the name the user gave. Kept on one line, in the code font or in quotes.
-std::string ShownMessage(const char* text) {
+// A message's text or cause with the number of substances in place of %i.
+std::string WithSubstanceCount(const char* text) {
     std::string shown = text;
     const size_t count = shown.find("%i");
     static const int substances = CountSpecies().substances;
     if (count != std::string::npos) shown.replace(count, 2, std::to_string(substances));
-    return Unbroken(Escaped(shown));
+    return shown;
+}
+
+// A message as the cell shows it: the number of substances filled in, while %s stays
+// for the name the user gave. Kept on one line, in the code font or in quotes.
+std::string ShownMessage(const char* text) {
+    return Unbroken(Escaped(WithSubstanceCount(text)));
 }
 
 std::string MessageCode(const char* text) {
@@ -56,8 +60,8 @@ void OverviewTable(Paper& paper) {
                      {"Result", 160, PANGO_ALIGN_LEFT},
                      {"Unit", ContentWidth - 375, PANGO_ALIGN_LEFT}};
     TableHeader(paper, table);
-    for (const FunctionBinding* binding = FunctionBindings; binding->name; ++binding) {
-        const FunctionNote* note = FindFunctionNote(binding->name);
+    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
+        const FunctionNote* note = FindFunctionNote(RegistrationOf(binding)->name);
         TableRow(paper, table, {"<tt>" + Escaped(Signature(RegistrationOf(binding))) + "</tt>",
                                 note ? note->summary : "?", note ? note->unit : "?"});
     }
@@ -88,7 +92,7 @@ void LookupRules(Paper& paper) {
     Bullet(paper,
            "Temperatures are in kelvin, pressures in kPa. Each substance is known over its "
            "temperature intervals only, both ends included (chapter 6 lists them); outside them a "
-           "function answers " + QuotedMessage(MsgTemperatureOutOfRange) + ".");
+           "function answers " + QuotedMessage(MessageText(TemperatureOutOfRange)) + ".");
     Bullet(paper,
            "A function returns a number, a row of values (<tt>Element</tt>, <tt>Substance</tt>) or a "
            "message text that says what was wrong, with the name in place of <tt>%s</tt> "
@@ -124,7 +128,7 @@ void ArgumentTable(Paper& paper, const RegistrationEntry* function) {
 
 void FunctionSection(Paper& paper, const FunctionBinding* binding) {
     const RegistrationEntry* function = RegistrationOf(binding);
-    const FunctionNote* note = FindFunctionNote(binding->name);
+    const FunctionNote* note = FindFunctionNote(function->name);
     Heading(paper, 2, Signature(function), 150);
     Paragraph(paper, "Excel's help text: " + Quoted(function->help), SmallFont, 0, 4);
     ArgumentTable(paper, function);
@@ -135,23 +139,55 @@ void FunctionSection(Paper& paper, const FunctionBinding* binding) {
     std::string messages = "<b>Messages.</b> ";
     for (const Message* message = binding->messages; *message != MessageCount; ++message) {
         if (message != binding->messages) messages += ", ";
-        messages += MessageCode(DescriptionOf(*message).text);
+        messages += MessageCode(MessageText(*message));
     }
     Paragraph(paper, messages + ".");
+}
+
+// What a mixture checks first, before the checks that all mixtures make.
+std::string FirstCheck(Message check) {
+    return check == PressureOutOfRange ? "checks the pressure" : "checks for " + QuotedMessage(MessageText(check));
+}
+
+// The order of the mixtures' checks, as their lists give it: the checks that end every
+// mixture's run of argument checks (in the order of the table, as a test makes sure), and
+// the checks a mixture makes before those.
+std::string CheckOrder() {
+    std::vector<const char*> names;
+    std::vector<std::vector<Message>> runs;
+    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
+        if (!IsMixture(RegistrationOf(binding))) continue;
+        names.push_back(RegistrationOf(binding)->name);
+        runs.emplace_back(binding->messages, binding->messages + ArgumentCheckCount(binding->messages));
+    }
+    if (runs.empty()) return "";
+    const std::vector<Message>& first = runs.front();
+    size_t common = first.size();
+    for (const std::vector<Message>& run : runs) {
+        size_t n = 0;
+        while (n < common && n < run.size() && run[run.size() - 1 - n] == first[first.size() - 1 - n]) ++n;
+        common = n;
+    }
+    if (common == 0) return "";
+    std::string text = " The mixture functions check their arguments in the order of the table, from " +
+                       QuotedMessage(MessageText(first[first.size() - common])) + " to " +
+                       QuotedMessage(MessageText(first.back())) + ", before they look at any member";
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (runs[k].size() == common) continue;
+        text += "; <tt>" + Escaped(names[k]) + "</tt> " + FirstCheck(runs[k].front()) + " before anything else";
+    }
+    return text + ".";
 }
 
 void MessageTable(Paper& paper) {
     Paragraph(paper,
               "Each failure gives one of these texts in place of the result. In the texts, "
               "<tt>%s</tt> stands for the name as typed, for mixtures the name of the member "
-              "concerned. The mixture functions check their arguments in the order of the table, "
-              "from " + QuotedMessage(MsgNamesNotString) + " to " + QuotedMessage(MsgColumnsDiffer) +
-                  ", before they look at any member; <tt>MixEntropy</tt> checks the pressure before "
-                  "anything else.");
+              "concerned." + CheckOrder());
     // The texts never break, so their column takes the widest.
     double textWidth = 192;
-    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
-        PangoLayout* layout = MarkupLayout(paper, TextTableFont, MessageCode(message->text), ContentWidth);
+    for (const MessageRecord& message : Messages) {
+        PangoLayout* layout = MarkupLayout(paper, TextTableFont, MessageCode(message.text), ContentWidth);
         textWidth = std::max(textWidth, LayoutWidth(layout) + 2 * CellPadding);
         g_object_unref(layout);
     }
@@ -162,9 +198,9 @@ void MessageTable(Paper& paper) {
     table.font = TextTableFont;
     table.headerFont = TextTableHeaderFont;
     TableHeader(paper, table);
-    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
-        TableRow(paper, table, {MessageCode(message->text), Escaped(ReturnedBy(message->id)),
-                                Escaped(message->cause)});
+    for (const MessageRecord& message : Messages) {
+        TableRow(paper, table, {MessageCode(message.text), Escaped(ReturnedBy(message.id)),
+                                Escaped(WithSubstanceCount(message.cause))});
     }
     TableEnd(paper, table);
 }
@@ -172,11 +208,9 @@ void MessageTable(Paper& paper) {
 }  // namespace
 
 void FunctionsChapter(Paper& paper) {
-    int functions = 0;
-    for (const FunctionBinding* binding = FunctionBindings; binding->name; ++binding) ++functions;
     Heading(paper, 1, "Worksheet functions");
     Paragraph(paper,
-              "The add-in registers " + std::to_string(functions) +
+              "The add-in registers " + std::to_string(FunctionCount()) +
                   " worksheet functions. Their names, the names and order of their arguments and "
                   "the help texts quoted below are those that Excel shows in its Insert Function "
                   "dialog.");
@@ -193,7 +227,7 @@ void FunctionsChapter(Paper& paper) {
     Heading(paper, 2, "Names, units and results", 200);
     LookupRules(paper);
 
-    for (const FunctionBinding* binding = FunctionBindings; binding->name; ++binding) FunctionSection(paper, binding);
+    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) FunctionSection(paper, binding);
 
     Heading(paper, 2, "Messages", 200);
     MessageTable(paper);

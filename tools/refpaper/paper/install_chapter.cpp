@@ -60,7 +60,7 @@ void InstallChapter(Paper& paper) {
               " Loaded!\u201d followed by the date and time the add-in was built. From then on Excel "
               "loads the add-in at every start.");
     Paragraph(paper,
-              "The eleven functions are now available in every workbook, like Excel's own. The "
+              "The " + CountInWords(FunctionCount()) + " functions are now available in every workbook, like Excel's own. The "
               "<b>Insert Function</b> dialog (the <i>fx</i> button) lists them under the category " +
               title + ", with the names of their arguments and a help text for each; chapter 2 "
               "describes them.");

@@ -22,6 +22,14 @@ std::string ShortestNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string CountInWords(int count) {
+    static const char* const words[] = {"no",      "one",     "two",       "three",    "four",     "five",
+                                        "six",     "seven",   "eight",     "nine",     "ten",      "eleven",
+                                        "twelve",  "thirteen", "fourteen", "fifteen",  "sixteen",  "seventeen",
+                                        "eighteen", "nineteen", "twenty"};
+    return count >= 0 && count <= 20 ? words[count] : std::to_string(count);
+}
+
 std::string FixedNumber(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);

@@ -34,10 +34,11 @@ void TitlePage(Paper& paper) {
     char text[512];
     std::snprintf(text, sizeof text,
                   "Thermochemical properties of %d pure substances (%d gases and %d condensed phases) "
-                  "and of ideal mixtures, from %s K to %s K, as eleven worksheet functions of "
+                  "and of ideal mixtures, from %s K to %s K, as %s worksheet functions of "
                   "Microsoft Excel.",
                   counts.substances, counts.gases, counts.condensed,
-                  ShortestNumber(counts.lowest).c_str(), ShortestNumber(counts.highest).c_str());
+                  ShortestNumber(counts.lowest).c_str(), ShortestNumber(counts.highest).c_str(),
+                  CountInWords(FunctionCount()).c_str());
     Centred(paper, "DejaVu Serif 11", text, 14);
     Centred(paper, "DejaVu Serif 10",
             "Data: the NASA Glenn coefficients for calculating thermodynamic properties of "

@@ -64,11 +64,16 @@ int Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A message as the cell shows it: the add-in fills in the number of substances, while
-// %s stands for the name the user gave.
-std::string ShownMessage(const char* text) {
+int SubstanceCount() {
     int32_t substances = 0;
     SubstanceNumber(0, &substances);
+    return substances;
+}
+
+// A message as the cell shows it, or its cause as the paper gives it: the number of
+// substances in place of %i, while %s stands for the name the user gave.
+std::string ShownMessage(const char* text) {
+    const int substances = SubstanceCount();
     std::string shown = text;
     const size_t count = shown.find("%i");
     if (count != std::string::npos) shown.replace(count, 2, std::to_string(substances));
@@ -136,12 +141,12 @@ TEST(Paper, CatalogueListsEverySubstanceInTableOrder) {
         }
         ASSERT_LT(line, lines.size()) << "no row \"" << row << "\" after the row of substance " << number - 1;
     }
-    EXPECT_EQ(number, 2035);
+    EXPECT_EQ(number, SubstanceCount());
 }
 
 TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
     const std::string text = Normalized(RawText());
-    int functions = 0;
+    EXPECT_NE(text.find("registers " + std::to_string(FunctionCount()) + " worksheet functions"), std::string::npos);
     for (const RegistrationEntry* function = RegistrationTable; function->type != 0; function = NextFunction(function)) {
         std::string signature = std::string(function->name) + "(";
         for (int k = 1; k <= ArgumentCount(function); ++k) {
@@ -155,12 +160,10 @@ TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
         const std::string help = Windows1252ToUtf8(function->help);
         EXPECT_NE(text.find("Excel's help text: \u201c" + help + "\u201d"), std::string::npos)
             << function->name << ": help \"" << help << "\"";
-        ++functions;
     }
-    EXPECT_EQ(functions, 11);
     // The table of messages: each text as the user sees it, who returns it and why.
-    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
-        const std::string row = ShownMessage(message->text) + " " + ReturnedBy(message->id) + " " + message->cause;
+    for (const MessageRecord& message : Messages) {
+        const std::string row = ShownMessage(message.text) + " " + ReturnedBy(message.id) + " " + ShownMessage(message.cause);
         EXPECT_NE(text.find(row), std::string::npos) << "message row \"" << row << "\"";
     }
     EXPECT_EQ(text.find("%i"), std::string::npos) << "a format the user never sees";
@@ -171,8 +174,8 @@ TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
 TEST(Paper, NoMessageIsBrokenAcrossLines) {
     const std::string& raw = RawText();
     const std::string text = Normalized(raw);
-    for (const MessageDescription* message = MessageDescriptions; message->text; ++message) {
-        const std::string shown = ShownMessage(message->text);
+    for (const MessageRecord& message : Messages) {
+        const std::string shown = ShownMessage(message.text);
         EXPECT_GT(Occurrences(text, shown), 0) << shown;
         EXPECT_EQ(Occurrences(raw, shown), Occurrences(text, shown)) << "\"" << shown << "\" is broken";
     }
@@ -209,10 +212,10 @@ TEST(Paper, NoMolesAlsoWhenEveryPartialPressureIsTooLow) {
     MixtureEntropy(names, fractions, 1000, LowestPressure);
     ASSERT_EQ(EngineStatus.code, StatusMolesNotPositive);
     const std::string text = Normalized(RawText());
-    const std::string row = std::string(MsgMolesNotPositive) + " mixtures ";
+    const std::string row = std::string(MessageText(MolesNotPositive)) + " mixtures ";
     const size_t at = text.find(row);
     ASSERT_NE(at, std::string::npos) << row;
-    const size_t next = text.find(MsgMemberTemperatureOutOfRange, at);
+    const size_t next = text.find(MessageText(MemberTemperatureOutOfRange), at);
     const std::string cause = text.substr(at, next - at);
     EXPECT_NE(cause.find("partial pressure"), std::string::npos) << cause;
 }

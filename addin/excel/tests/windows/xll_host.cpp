@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "addin/excel/tests/expected_registrations.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/host/host_api.h"
 #include "addin/shared/registration_table.h"
-#include "addin/xll/tests/expected_registrations.h"
 
 namespace {
 
@@ -84,16 +84,13 @@ int main(int argc, char** argv) {
     HostReset();
     HostSetModulePath(argv[1]);
     CHECK(reinterpret_cast<Lifecycle>(proc("xlAutoOpen"))() == 1, "xlAutoOpen");
-    const std::vector<std::vector<std::string>> expected = ExpectedRegistrations(argv[1]);
-    CHECK(HostRegistrationCount() == 11, "%d registrations", HostRegistrationCount());
-    for (int i = 0; i < HostRegistrationCount() && i < 11; ++i) {
-        CHECK(HostRegistrationArgumentCount(i) == int(expected[i].size()), "registration %d: %d arguments", i + 1,
-              HostRegistrationArgumentCount(i));
-        for (int k = 0; k < HostRegistrationArgumentCount(i) && k < int(expected[i].size()); ++k) {
-            CHECK(Counted(HostRegistrationText(i, k)) == expected[i][k], "registration %d argument %d: %s", i + 1, k,
-                  Counted(HostRegistrationText(i, k)).c_str());
-        }
+    std::vector<std::vector<std::string>> calls(HostRegistrationCount());
+    for (int i = 0; i < HostRegistrationCount(); ++i) {
+        for (int k = 0; k < HostRegistrationArgumentCount(i); ++k) calls[i].push_back(Counted(HostRegistrationText(i, k)));
     }
+    const std::string path = argv[1];
+    const auto expected = [&path](const std::vector<std::string>& row) { return RegisterCall(path, row); };
+    for (const std::string& problem : RegistrationProblems(calls, 1, expected)) CHECK(false, "%s", problem.c_str());
 
     // Worksheet functions through their exports.
     const auto weight = reinterpret_cast<ByName>(proc("Weight"));
