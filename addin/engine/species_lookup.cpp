@@ -1,7 +1,6 @@
 #include "species_lookup.h"
 
-#include <cstring>
-
+#include "addin/data/substance_runs.h"
 #include "engine_status.h"
 #include "same_name.h"
 
@@ -52,7 +51,7 @@ const SpeciesInterval* SubstanceNumber(int32_t n, int32_t* substanceCount) {
     int32_t opened = 0;
     const char* previousFormula = nullptr;
     for (const SpeciesInterval* record = SpeciesTable; record->name != nullptr; ++record) {
-        if (previousFormula == nullptr || std::strcmp(record->formula, previousFormula) != 0) {
+        if (OpensSubstance(record->formula, previousFormula)) {
             ++opened;
             if (opened == n) return record;
         }

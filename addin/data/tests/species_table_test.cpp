@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "addin/data/species_table.h"
+#include "addin/data/substance_runs.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ struct Substance {
 
 std::vector<Substance> Substances() {
     std::vector<Substance> runs;
-    for (int i = 0; SpeciesTable[i].name != nullptr; ++i) {
-        if (i == 0 || std::strcmp(SpeciesTable[i].formula, SpeciesTable[i - 1].formula) != 0) {
-            runs.push_back({i, 0});
-        }
-        ++runs.back().intervals;
+    for (const SpeciesInterval* first = SpeciesTable; first->name != nullptr; first = SubstanceEnd(first)) {
+        runs.push_back({int(first - SpeciesTable), int(SubstanceEnd(first) - first)});
     }
     return runs;
 }

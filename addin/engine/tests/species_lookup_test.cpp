@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "addin/data/substance_runs.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/species_lookup.h"
 
@@ -8,7 +9,7 @@ namespace {
 TEST(SubstanceNumber, NumbersDistinctFormulasCaseSensitively) {
     struct { int n; const char* formula; int phase; } cases[] = {
         {1, "e-", 0}, {2, "Ag", 0}, {589, "CI3", 0}, {609, "CO", 0}, {610, "Co", 0},
-        {1114, "Li(cr)", 1}, {1823, "SrCO3(L)", 4}, {2035, "ZrO2(L)", 4},
+        {1114, "Li(cr)", 1}, {1823, "SrCO3(L)", 4}, {SubstanceCount(), "ZrO2(L)", 4},
     };
     for (const auto& c : cases) {
         int32_t count = -1;
@@ -22,10 +23,10 @@ TEST(SubstanceNumber, NumbersDistinctFormulasCaseSensitively) {
 }
 
 TEST(SubstanceNumber, ReportsTheCountBeyondTheLast) {
-    for (int n : {0, -1, -32768, 2036, 32767}) {
+    for (int n : {0, -1, -32768, SubstanceCount() + 1, 32767}) {
         int32_t count = -1;
         EXPECT_EQ(SubstanceNumber(n, &count), nullptr) << n;
-        EXPECT_EQ(count, 2035) << n;
+        EXPECT_EQ(count, SubstanceCount()) << n;
     }
 }
 

@@ -123,7 +123,7 @@ TEST(SpeciesProperties, ReportFailuresWithStatusAndNoValue) {
 }
 
 TEST(SpeciesEntropy, AcceptsThePressureLimits) {
-    for (double p : {1e-9, 99999999.0}) {
+    for (double p : {LowestPressure, HighestPressure}) {
         SpeciesEntropy("H2O", 300, p);
         EXPECT_EQ(EngineStatus.code, StatusOk) << p;
     }

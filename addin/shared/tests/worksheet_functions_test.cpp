@@ -3,7 +3,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "addin/data/element_table.h"
+#include "addin/data/substance_runs.h"
+#include "addin/engine/thermo_constants.h"
 #include "addin/shared/worksheet_functions.h"
 #include "host_fixture.h"
 
@@ -35,6 +39,17 @@ void ExpectRow(LPXLOPER result, const std::string& text, std::vector<double> num
     }
 }
 
+// Calls that must give a text, each named as it would be typed.
+struct TextCase {
+    std::string call;
+    std::function<LPXLOPER()> result;
+    std::string text;
+};
+
+void ExpectTexts(const std::vector<TextCase>& cases) {
+    for (const TextCase& c : cases) ExpectText(c.result(), c.text, c.call);
+}
+
 TEST_F(WorksheetFunctions, ElementGivesNameSymbolAndWeight) {
     LPXLOPER row = Element(1);
     ASSERT_EQ(row->xltype, xltypeMulti);
@@ -43,12 +58,13 @@ TEST_F(WorksheetFunctions, ElementGivesNameSymbolAndWeight) {
     EXPECT_EQ(TextOf(&row->val.array.lparray[0]), "Hydrogen");
     EXPECT_EQ(TextOf(&row->val.array.lparray[1]), "H");
     EXPECT_EQ(row->val.array.lparray[2].val.num, 1.00784);
-    row = Element(118);
+    row = Element(ElementCount);
     EXPECT_EQ(TextOf(&row->val.array.lparray[0]), "Ununoctium");
     EXPECT_EQ(TextOf(&row->val.array.lparray[1]), "Uuo");
     EXPECT_EQ(row->val.array.lparray[2].val.num, 294);
-    for (int16_t n : {0, 119, -1, 32767, -32768}) {
-        ExpectText(Element(n), "atomic number out of range (1-118)", "Element(" + std::to_string(n) + ")");
+    const std::string outOfRange = "atomic number out of range (1-" + std::to_string(ElementCount) + ")";
+    for (int16_t n : {0, ElementCount + 1, -1, 32767, -32768}) {
+        ExpectText(Element(n), outOfRange, "Element(" + std::to_string(n) + ")");
     }
 }
 
@@ -61,16 +77,17 @@ TEST_F(WorksheetFunctions, SubstanceGivesTheFirstIntervalOfTheNthSubstance) {
         {610, "Co", {0, 58.9332, 428441.6 / 58.9332}},
         {1114, "Li(cr)", {1, 6.941, 0}},
         {1823, "SrCO3(L)", {4, 147.6289, -8304.607024776315}},
-        {2035, "ZrO2(L)", {4, 123.2228, -1100300 / 123.2228}},
+        {int16_t(SubstanceCount()), "ZrO2(L)", {4, 123.2228, -1100300 / 123.2228}},
     };
     for (const auto& c : cases) ExpectRow(Substance(c.index), c.formula, c.numbers, "Substance(" + std::to_string(c.index) + ")");
-    for (int16_t n : {0, 2036, -3, 32767}) {
-        ExpectText(Substance(n), "substance index out of range (1-2035)", "Substance(" + std::to_string(n) + ")");
+    const std::string outOfRange = "substance index out of range (1-" + std::to_string(SubstanceCount()) + ")";
+    for (int16_t n : {0, SubstanceCount() + 1, -3, 32767}) {
+        ExpectText(Substance(n), outOfRange, "Substance(" + std::to_string(n) + ")");
     }
 }
 
 TEST_F(WorksheetFunctions, SubstanceRowHoldsSixteenCharacterFormulasWhole) {
-    for (int16_t n = 1; n <= 2035; ++n) {
+    for (int16_t n = 1; n <= SubstanceCount(); ++n) {
         LPXLOPER row = Substance(n);
         ASSERT_EQ(row->xltype, xltypeMulti) << n;
         if (TextOf(&row->val.array.lparray[0]) == "C8H18, isooctane") return;
@@ -159,24 +176,29 @@ TEST_F(WorksheetFunctions, MixtureArgumentsAreCheckedInOrder) {
 
 TEST_F(WorksheetFunctions, MixEntropyChecksThePressureBeforeTheLists) {
     XLOPER names = Number(1), fractions = Number(1);
-    ExpectText(MixEntropy(&names, &fractions, 300, 0), "P out of range", "MixEntropy(1,1,300,0)");
-    ExpectText(MixEntropy(&names, &fractions, 300, 1e8), "P out of range", "MixEntropy(1,1,300,1e8)");
+    ExpectTexts({
+        {"MixEntropy(1,1,300,0)", [&] { return MixEntropy(&names, &fractions, 300, 0); }, "P out of range"},
+        {"MixEntropy(1,1,300,1e8)", [&] { return MixEntropy(&names, &fractions, 300, 1e8); }, "P out of range"},
+    });
 }
 
 TEST_F(WorksheetFunctions, MixtureStatusesNameTheMemberAsTyped) {
-    XLOPER names = Names({"n2", "O2", "AR"}), negative = Fractions({1, -0.5, 1});
-    ExpectText(MixWeight(&names, &negative), "mol.frac[O2]<0", "negative second fraction");
-    ExpectText(MixEntropy(&names, &negative, 300, 100), "mol.frac[O2]<0", "negative second fraction");
-    XLOPER zeros = Fractions({0, 0, 0});
-    ExpectText(MixWeight(&names, &zeros), "moles<=0", "all zero");
-    ExpectText(MixEnthalpy(&names, &zeros, 300), "moles<=0", "all zero");
-    XLOPER unknown = Names({"N2", "Xyz"}), two = Fractions({1, 1});
-    ExpectText(MixWeight(&unknown, &two), "[Xyz] not found", "unknown member");
-    ExpectText(MixEntropy(&unknown, &two, 300, 100), "[Xyz] not found", "unknown member");
-    XLOPER steam = Names({"N2", "h2o"});
-    ExpectText(MixSpecificHeat(&steam, &two, 7000), "T[h2o] out of range", "second member too hot");
-    ExpectText(MixEnthalpy(&steam, &two, 100), "T[N2] out of range", "first member too cold");
-    ExpectText(MixEntropy(&steam, &two, 6500, 100), "T[h2o] out of range", "second member too hot");
+    XLOPER names = Names({"n2", "O2", "AR"}), negative = Fractions({1, -0.5, 1}), zeros = Fractions({0, 0, 0});
+    XLOPER unknown = Names({"N2", "Xyz"}), two = Fractions({1, 1}), steam = Names({"N2", "h2o"});
+    ExpectTexts({
+        {"MixWeight, negative second fraction", [&] { return MixWeight(&names, &negative); }, "mol.frac[O2]<0"},
+        {"MixEntropy, negative second fraction", [&] { return MixEntropy(&names, &negative, 300, 100); },
+         "mol.frac[O2]<0"},
+        {"MixWeight, all zero", [&] { return MixWeight(&names, &zeros); }, "moles<=0"},
+        {"MixEnthalpy, all zero", [&] { return MixEnthalpy(&names, &zeros, 300); }, "moles<=0"},
+        {"MixWeight, unknown member", [&] { return MixWeight(&unknown, &two); }, "[Xyz] not found"},
+        {"MixEntropy, unknown member", [&] { return MixEntropy(&unknown, &two, 300, 100); }, "[Xyz] not found"},
+        {"MixSpecificHeat, second member too hot", [&] { return MixSpecificHeat(&steam, &two, 7000); },
+         "T[h2o] out of range"},
+        {"MixEnthalpy, first member too cold", [&] { return MixEnthalpy(&steam, &two, 100); }, "T[N2] out of range"},
+        {"MixEntropy, second member too hot", [&] { return MixEntropy(&steam, &two, 6500, 100); },
+         "T[h2o] out of range"},
+    });
     ExpectNumber(MixWeight(&steam, &two), (28.0134 + 18.01528) / 2, "MixWeight ignores temperature ranges");
 }
 
@@ -238,11 +260,13 @@ TEST_F(WorksheetFunctions, RangesOfTensOfThousandsOfCellsWork) {
 TEST_F(WorksheetFunctions, MixturesWhoseSumsOverflowGiveAText) {
     XLOPER air = Names({"N2", "O2"}), huge = Fractions({9e307, 9e307});
     XLOPER heavy = Names({"Uuo", "N2"}), lopsided = Fractions({1e307, 1});
-    ExpectText(MixWeight(&air, &huge), "result out of range", "MixWeight N2,O2 9e307,9e307");
-    ExpectText(MixWeight(&heavy, &lopsided), "result out of range", "MixWeight Uuo,N2 1e307,1");
-    ExpectText(MixSpecificHeat(&air, &huge, 300), "result out of range", "MixSpecificHeat 9e307,9e307");
-    ExpectText(MixEnthalpy(&air, &huge, 300), "result out of range", "MixEnthalpy 9e307,9e307");
-    ExpectText(MixEntropy(&air, &huge, 300, 100), "result out of range", "MixEntropy 9e307,9e307");
+    ExpectTexts({
+        {"MixWeight N2,O2 9e307,9e307", [&] { return MixWeight(&air, &huge); }, "result out of range"},
+        {"MixWeight Uuo,N2 1e307,1", [&] { return MixWeight(&heavy, &lopsided); }, "result out of range"},
+        {"MixSpecificHeat 9e307,9e307", [&] { return MixSpecificHeat(&air, &huge, 300); }, "result out of range"},
+        {"MixEnthalpy 9e307,9e307", [&] { return MixEnthalpy(&air, &huge, 300); }, "result out of range"},
+        {"MixEntropy 9e307,9e307", [&] { return MixEntropy(&air, &huge, 300, 100); }, "result out of range"},
+    });
     // Large fractions whose sums still fit give the mixture's value.
     XLOPER large = Fractions({1e300, 1e300});
     ExpectNumber(MixWeight(&air, &large), (28.0134 + 31.9988) / 2, "MixWeight 1e300,1e300");
@@ -252,7 +276,7 @@ TEST_F(WorksheetFunctions, MixturesWhoseSumsOverflowGiveAText) {
 // is valid for it however its fraction is written: the same number as Entropy, no text.
 TEST_F(WorksheetFunctions, MixEntropyOfOneMemberMatchesEntropyAtTheLimits) {
     XLOPER names = Names({"N2", "O2"});
-    for (double pressure : {99999999.0, 1e-9}) {
+    for (double pressure : {HighestPressure, LowestPressure}) {
         const double entropy = Entropy("N2", 300, pressure)->val.num;
         for (double x : {1.0, 5.385249478582706, 7.7371933747188235, 3e-300, 1e300}) {
             XLOPER fractions = Fractions({x, 0});

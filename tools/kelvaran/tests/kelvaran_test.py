@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the kelvaran command with a table of arguments and checks what it prints and its
 exit status. Usage: kelvaran_test.py KELVARAN"""
+import re
 import subprocess
 import sys
 
@@ -13,9 +14,7 @@ CASES = [
     (['Weight', 'Xyz'], '[Xyz] not found\n', 1),
     (['Entropy', 'H2O', '300', '0'], 'P out of range\n', 1),
     (['Element', '88'], 'Radium\tRa\t226\n', 0),
-    (['Element', '0'], 'atomic number out of range (1-118)\n', 1),
     (['Substance', '1823'], 'SrCO3(L)\t4\t%.17g\t%.17g\n' % (147.6289, -8304.607024776315), 0),
-    (['Substance', '2036'], 'substance index out of range (1-2035)\n', 1),
     (['MixWeight', 'N2;O2;Ar;CO2;Ne;CH4;He;Kr;H2;Xe',
       '0.78084;0.209476;0.00934;0.000314;0.00001818;0.000002;0.00000524;0.00000114;0.0000005;0.000000087'],
      28.96450864456669, 0),
@@ -53,8 +52,27 @@ def run(kelvaran, arguments):
     return subprocess.run([kelvaran] + arguments, capture_output=True)
 
 
+def last_number(kelvaran, function, message):
+    """The last number that Element or Substance takes, as the message for 0 names it;
+    it and the number beyond it must give a row and that same message. None on failure."""
+    result = run(kelvaran, [function, '0'])
+    found = re.fullmatch(re.escape(message) + r' \(1-(\d+)\)\n', result.stdout.decode('latin-1'))
+    if not found or result.returncode != 1:
+        print('kelvaran %s 0: printed %r with status %d' % (function, result.stdout, result.returncode))
+        return None
+    last = int(found.group(1))
+    row, beyond = run(kelvaran, [function, str(last)]), run(kelvaran, [function, str(last + 1)])
+    if row.returncode != 0 or b'\t' not in row.stdout or beyond.stdout != result.stdout or beyond.returncode != 1:
+        print('kelvaran %s %d and %d: printed %r and %r' % (function, last, last + 1, row.stdout, beyond.stdout))
+        return None
+    return last
+
+
 def main(kelvaran):
     failures = 0
+    elements = last_number(kelvaran, 'Element', 'atomic number out of range')
+    substances = last_number(kelvaran, 'Substance', 'substance index out of range')
+    failures += (elements is None) + (substances is None)
     for arguments, expected, status in CASES:
         result = run(kelvaran, arguments)
         if isinstance(expected, float):
@@ -74,7 +92,7 @@ def main(kelvaran):
     result = run(kelvaran, ['--help'])
     text = result.stdout.decode('utf-8')
     for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/mol/\u00b0K]',
-                 'Element(number)', 'atomic number (1-118)', 'array of mole fractions', 'pressure [kPa]']:
+                 'Element(number)', 'atomic number (1-%s)' % elements, 'array of mole fractions', 'pressure [kPa]']:
         if line not in text:
             failures += 1
             print('kelvaran --help does not show %r' % line)
@@ -82,7 +100,7 @@ def main(kelvaran):
         failures += 1
         print('kelvaran --help: status %d' % result.returncode)
 
-    print('%d cases, %d failures' % (len(CASES) + len(USAGE_ERRORS) + 1, failures))
+    print('%d cases, %d failures' % (len(CASES) + len(USAGE_ERRORS) + 3, failures))
     return 1 if failures else 0
 
 

@@ -7,6 +7,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/data/species_table.h"
+#include "addin/data/substance_runs.h"
 #include "addin/engine/same_name.h"
 #include "addin/engine/species_properties.h"
 #include "chapters.h"
@@ -16,16 +17,14 @@
 
 namespace {
 
-// The records of one substance: a run of records with the same label, byte for byte.
+// The records of one substance (substance_runs.h).
 struct SubstanceRun {
     const SpeciesInterval* first;
     int count;
 };
 
 SubstanceRun RunAt(const SpeciesInterval* first) {
-    SubstanceRun run{first, 1};
-    while (first[run.count].name && std::strcmp(first[run.count].formula, first->formula) == 0) ++run.count;
-    return run;
+    return SubstanceRun{first, static_cast<int>(SubstanceEnd(first) - first)};
 }
 
 // "1", or "1\u2192 2" where a condensed phase changes from one interval to the next.
@@ -67,7 +66,7 @@ const ElementRecord* ElementNamed(const char* name) {
 // letter case: CN "Copernicium". The lookups read such a label as the element's symbol.
 std::vector<const SpeciesInterval*> SymbolNamedSubstances() {
     std::vector<const SpeciesInterval*> substances;
-    for (const SpeciesInterval* record = SpeciesTable; record->name; record += RunAt(record).count) {
+    for (const SpeciesInterval* record = SpeciesTable; record->name; record = SubstanceEnd(record)) {
         const ElementRecord* element = ElementNamed(record->name);
         if (element && SameName(element->symbol, record->formula) &&
             std::strcmp(element->symbol, record->formula) != 0) {

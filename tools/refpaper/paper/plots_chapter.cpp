@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "addin/data/substance_runs.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -49,7 +50,7 @@ PlotSeries SpecificHeatCurve(const char* name) {
         const SpeciesInterval* record = FindInterval(name, t, &code);
         const double cp = SpeciesSpecificHeat(name, t);
         const bool known = EngineStatus.code == StatusOk && record;
-        if (known && previousFormula && std::strcmp(previousFormula, record->formula) != 0) {
+        if (known && previousFormula && OpensSubstance(record->formula, previousFormula)) {
             series.x.push_back(t);
             series.y.push_back(NAN);
         }

@@ -7,6 +7,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/data/species_table.h"
+#include "addin/data/substance_runs.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
@@ -62,12 +63,6 @@ int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
-}
-
-int SubstanceCount() {
-    int32_t substances = 0;
-    SubstanceNumber(0, &substances);
-    return substances;
 }
 
 // A message as the cell shows it, or its cause as the paper gives it: the number of
@@ -130,8 +125,7 @@ TEST(Paper, CatalogueListsEverySubstanceInTableOrder) {
     const std::vector<std::string> lines = Lines(RawText());
     size_t line = 0;
     int number = 0;
-    for (const SpeciesInterval* record = SpeciesTable; record->name; ++record) {
-        if (record != SpeciesTable && std::strcmp(record->formula, record[-1].formula) == 0) continue;
+    for (const SpeciesInterval* record = SpeciesTable; record->name; record = SubstanceEnd(record)) {
         ++number;
         const std::string row = std::to_string(number) + " " + record->formula;
         while (line < lines.size() &&

@@ -1,4 +1,5 @@
 // generate_example_workbook [--results-only] OUTPUT.xls
+// generate_example_workbook --formulas
 // Writes the example workbook: builds its content, works out every formula's result
 // through the add-in's worksheet functions (RANDBETWEEN with its fixed draws), and
 // encodes it as an Excel 97-2003 file. Anything that cannot be encoded is reported with
@@ -8,7 +9,9 @@
 // the evaluator (the reasons are beside LastSumAsExcelStoresIt in
 // tools/workbook/model/formula_evaluator.cpp). With --results-only every formula is
 // replaced by its result: the sheets as Excel shows them, for pictures made without the
-// add-in.
+// add-in. --formulas writes no file but lists every formula as the sheets write it, one
+// line each: sheet, cell, formula and, for an array formula, its rows and columns, parted
+// by tabs (the tests hold the file's formulas against this list).
 // Exit status 0 on success, 1 on refusal, 2 on usage.
 #include <cstdio>
 #include <string>
@@ -35,18 +38,35 @@ bool WriteFile(const char* path, const Bytes& bytes, std::string* error) {
     return true;
 }
 
+void ListFormulas(const Workbook& workbook) {
+    for (const Sheet& sheet : workbook.sheets) {
+        for (const Cell& cell : sheet.cells) {
+            if (!cell.IsFormula()) continue;
+            std::printf("%s\t%s\t%s", sheet.name.c_str(), CellName(cell.row, cell.column).c_str(), cell.formula.c_str());
+            if (cell.IsArrayFormula()) std::printf("\t%d\t%d", cell.arrayRows, cell.arrayColumns);
+            std::printf("\n");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool resultsOnly = argc == 3 && std::string(argv[1]) == "--results-only";
-    if (argc != 2 && !resultsOnly) {
-        std::fprintf(stderr, "usage: generate_example_workbook [--results-only] OUTPUT.xls\n");
+    const bool formulasOnly = argc == 2 && std::string(argv[1]) == "--formulas";
+    if ((argc != 2 && !resultsOnly) || (argc == 2 && argv[1][0] == '-' && !formulasOnly)) {
+        std::fprintf(stderr, "usage: generate_example_workbook [--results-only] OUTPUT.xls\n"
+                             "       generate_example_workbook --formulas\n");
         return 2;
     }
     const char* output = argv[argc - 1];
     Workbook workbook;
     FixedDraws draws;
     BuildExampleWorkbook(workbook, draws);
+    if (formulasOnly && workbook.problems.empty()) {
+        ListFormulas(workbook);
+        return 0;
+    }
 
     std::string error;
     Bytes file;

@@ -2,6 +2,9 @@
 // elements and substances, with the colour convention stated at the top.
 #include "tools/workbook/example/example_workbook.h"
 
+#include "addin/data/element_table.h"
+#include "addin/data/substance_runs.h"
+
 namespace {
 
 struct NamedWeight {
@@ -33,8 +36,9 @@ const int NaturalGasDraws[] = {184, 127, 262};
 
 // Blocks 5 and 6: the fixed draws of the random atomic numbers and substance indexes.
 const int SingleElementDraws[] = {95, 26, 6, 79, 47, 92, 8};
-const int ElementRowDraws[] = {88, 80, 1, 29, 17, 54, 82, 118};
-const int SubstanceDraws[] = {589, 1114, 1823, 1, 2, 609, 610, 2035, 150, 420, 777, 1000, 1250, 1400, 1666, 1950};
+// The last element and the last substance are among them.
+const int ElementRowDraws[] = {88, 80, 1, 29, 17, 54, 82, ElementCount};
+const int SubstanceDraws[] = {589, 1114, 1823, 1, 2, 609, 610, SubstanceCount(), 150, 420, 777, 1000, 1250, 1400, 1666, 1950};
 
 void MixtureHeadings(SheetBuilder& s, int row) {
     s.Text(At("A", row), "name", StyleTitle);
@@ -110,7 +114,7 @@ void Elements(SheetBuilder& s) {
     s.Text("H7", "name", StyleTitle);
     for (int i = 0; i < 7; ++i) {
         const int row = 8 + i;
-        s.Random(At("G", row), 1, 118, 1, SingleElementDraws[i]);
+        s.Random(At("G", row), 1, ElementCount, 1, SingleElementDraws[i]);
         s.Formula(At("H", row), "=Element(" + At("G", row) + ")", StyleOutput);
     }
     const char* const headings[] = {"atomic#", "name", "symbol", "mol.wt."};
@@ -118,7 +122,7 @@ void Elements(SheetBuilder& s) {
     for (int c = 0; c < 4; ++c) s.Text(At(columns[c], 15), headings[c], StyleTitle);
     for (int i = 0; i < 8; ++i) {
         const int row = 16 + i;
-        s.Random(At("G", row), 1, 118, 1, ElementRowDraws[i]);
+        s.Random(At("G", row), 1, ElementCount, 1, ElementRowDraws[i]);
         s.ArrayFormula(At("H", row) + ":" + At("J", row), "=Element(" + At("G", row) + ")", StyleOutput);
     }
 }
@@ -130,7 +134,7 @@ void Substances(SheetBuilder& s) {
     for (int c = 0; c < 5; ++c) s.Text(At(columns[c], 7), headings[c], StyleTitle);
     for (int i = 0; i < 16; ++i) {
         const int row = 8 + i;
-        s.Random(At("L", row), 1, 2035, 1, SubstanceDraws[i]);
+        s.Random(At("L", row), 1, SubstanceCount(), 1, SubstanceDraws[i]);
         s.ArrayFormula(At("M", row) + ":" + At("P", row), "=Substance(" + At("L", row) + ")", StyleOutput);
     }
 }

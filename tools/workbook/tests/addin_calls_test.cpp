@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/data/substance_runs.h"
 #include "tools/workbook/example/addin_calls.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST(AddInCalls, CopyRowsAndMessageTexts) {
     EXPECT_EQ(radium.At(0, 0).text, "Radium");
     EXPECT_EQ(radium.At(0, 1).text, "Ra");
     EXPECT_EQ(radium.At(0, 2).number, 226);
-    EXPECT_EQ(Call("Substance", {Value(Num(0))}).text, "substance index out of range (1-2035)");
+    EXPECT_EQ(Call("Substance", {Value(Num(0))}).text,
+              "substance index out of range (1-" + std::to_string(SubstanceCount()) + ")");
 }
 
 TEST(AddInCalls, PassRangesOfMixturesAsArraysAndTypedValuesAsTheyAre) {

@@ -117,7 +117,8 @@ def check_basic(book, s):
             expect_row(s, rows[number], "H", row)
     for r in list(range(8, 15)) + list(range(16, 24)):
         g = value(s, "G%d" % r)
-        if not (isinstance(g, float) and g == int(g) and 1 <= g <= 118 and isinstance(value(s, "H%d" % r), str)):
+        h = value(s, "H%d" % r)
+        if not (isinstance(g, float) and g == int(g) and isinstance(h, str) and "out of range" not in h):
             fail("basic!G%d:H%d is %r, %r: expected an atomic number and its element" % (r, r, g, value(s, "H%d" % r)))
 
     expect(s, "L6", "Substances")

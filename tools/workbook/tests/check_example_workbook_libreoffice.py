@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Opens the example workbook in LibreOffice, a reader written elsewhere: converts it to
-OpenDocument and to PDF, checks that LibreOffice reads every formula back as written
-(the add-in functions by name), that each chart arrives as an XY scatter chart with its
+OpenDocument and to PDF, checks that LibreOffice reads every formula back as the sheets
+write it (the generator lists them; the add-in functions by name), that each chart arrives as an XY scatter chart with its
 series and axis titles on its sheet, and that the PDF pages show the charts.
 
-usage: check_example_workbook_libreoffice.py example_spreadsheet.xls WORK_DIRECTORY
+usage: check_example_workbook_libreoffice.py example_spreadsheet.xls WORK_DIRECTORY GENERATOR
 LibreOffice recalculates on loading and has no add-in, so the values it shows are not
 checked here; the stored results are (check_example_workbook.py)."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,50 +31,32 @@ def q(name):
     return "{%s}%s" % (NS[prefix], local)
 
 
-# Formulas as LibreOffice writes them back, one for each kind of formula of each sheet;
-# the tuple's third item is the width of an array formula.
-FORMULAS = {
-    "basic": [("B8", "of:=Weight([.A8])"), ("B30", "of:=SUM([.B20:.B29])"),
-              ("B31", "of:=MixWeight([.A20:.A29];[.B20:.B29])"), ("B35", "of:=RANDBETWEEN(100;300)/1000"),
-              ("B38", "of:=1-SUM([.B35:.B37])"), ("B44", "of:=RANDBETWEEN(50;250)/1000"),
-              ("B57", "of:=MixWeight([.A44:.A55];[.B44:.B55])"), ("G8", "of:=RANDBETWEEN(1;118)"),
-              ("H8", "of:=Element([.G8])"), ("H16", "of:=Element([.G16])", 3), ("L8", "of:=RANDBETWEEN(1;2035)"),
-              ("M8", "of:=Substance([.L8])", 4)],
-    "fuels": [("K5", "of:=-[.D5]-[.E5]/4+[.G5]/2-[.H5]"), ("M5", "of:=-[.K5]"),
-              ("O5", 'of:=[.M5]*Weight("O2")/([.M5]*Weight("O2")+[.N5]*Weight([.A5]))'), ("P5", "of:=1-[.O5]"),
-              ("Q5", "of:=[.P5]*Formation([.A5])/2.326"), ("R5", "of:=[.E5]/2"), ("S5", "of:=[.D5]"),
-              ("T5", "of:=[.H5]"),
-              ("U5", 'of:=[.R5]*Weight("Water")/([.R5]*Weight("Water")+[.S5]*Weight("CarbonDioxide")'
-                     '+[.T5]*Weight("SulfurDioxide"))'),
-              ("V5", 'of:=[.S5]*Weight("CarbonDioxide")/([.R5]*Weight("Water")+[.S5]*Weight("CarbonDioxide")'
-                     '+[.T5]*Weight("SulfurDioxide"))'),
-              ("W5", "of:=1-[.U5]-[.V5]"),
-              ("X5", 'of:=([.U5]*Formation("Water")+[.V5]*Formation("CarbonDioxide")'
-                     '+[.W5]*Formation("SulfurDioxide"))/2.326'),
-              ("Y5", "of:=([.Q5]-[.X5])/[.P5]"), ("Z5", "of:=[.C5]/[.Y5]-1"),
-              ("O18", 'of:=[.M18]*Weight("O2")/([.M18]*Weight("O2")+[.N18]*Weight("H2"))'),
-              ("Q18", "of:=[.P18]*Formation([.B18])/2.326")],
-    "Cp": [("A4", "of:=[.A3]+100"), ("B3", "of:=SpecificHeat([.B$2];[.$A3])"), ("G61", "of:=SpecificHeat([.G$2];[.$A61])"),
-           ("H3", "of:=MixSpecificHeat([.$J$3:.$J$14];[.$K$3:.$K$14];[.$A3])"), ("K3", "of:=RANDBETWEEN(50;250)/1000"),
-           ("K15", "of:=MixWeight([.J3:.J14];[.K3:.K14])")],
-    "H": [("B3", "of:=Enthalpy([.B$2];[.$A3])-Enthalpy([.B$2];[.$A$62])"), ("H3", "of:=SpecificHeat([.B$2];[.A3])"),
-          ("I3", "of:=[.I4]-([.A4]-[.A3])*AVERAGE([.H3:.H4])"), ("I5", "of:=[.I4]+([.A5]-[.A4])*AVERAGE([.H4:.H5])"),
-          ("J3", "of:=MixEnthalpy([.$L$3:.$L$14];[.$M$3:.$M$14];[.$A3])-MixEnthalpy([.$L$3:.$L$14];[.$M$3:.$M$14];[.$A$62])"),
-          ("M15", "of:=MixWeight([.L3:.L14];[.M3:.M14])")],
-    "S": [("B3", "of:=Entropy([.$A$1];[.$A3];[.B$2])-Entropy([.$A$1];[.$A$62];[.$A$63])"),
-          ("H3", "of:=SpecificHeat([.$A$1];[.A3])"),
-          ("I3", "of:=[.I4]-([.A4]-[.A3])*AVERAGE([.H3:.H4])/AVERAGE([.A3:.A4])"),
-          ("I61", "of:=[.I60]+([.A61]-[.A60])*AVERAGE([.H60:.H61])/AVERAGE([.A60:.A61])"),
-          ("J3", "of:=MixEntropy([.$L$3:.$L$14];[.$M$3:.$M$14];[.$A3];[.F$2])"
-                 "-MixEntropy([.$L$3:.$L$14];[.$M$3:.$M$14];[.$A$62];[.F$2])")],
-}
-# Formulas LibreOffice keeps, an array formula once:
-#   basic: 9 weights, 2 + 6 + 14 in the mixtures, 15 random atomic numbers with 7 + 8 Element,
-#          16 random indexes with 16 Substance;
-#   fuels: 17 oxygen balances and 13 formulas in each of 11 burnable rows;
-#   Cp: 58 temperatures, 59 rows of 7 properties, 12 fractions and the mixture's weight;
-#   H, S: 59 rows of 6 properties, Cp, the integral (58) and the mixture, 12 fractions, weight.
-FORMULA_COUNTS = {"basic": 93, "fuels": 160, "Cp": 484, "H": 543, "S": 543}
+# A1 references and ranges, $ marks included.
+REFERENCE = re.compile(r"(\$?[A-Z]{1,2}\$?[0-9]+)(?::(\$?[A-Z]{1,2}\$?[0-9]+))?")
+
+
+def opendocument(formula):
+    """A formula as LibreOffice writes it back into OpenDocument: "of:=" before it,
+    references in brackets with a dot ([.A8], [.$J$3:.$J$14]), arguments parted by ";";
+    texts in quotes as they are."""
+    parts = re.split(r'("[^"]*")', formula[1:])
+    for k in range(0, len(parts), 2):
+        parts[k] = REFERENCE.sub(lambda m: "[." + m.group(1) + (":." + m.group(2) if m.group(2) else "") + "]",
+                                 parts[k].replace(",", ";"))
+    return "of:=" + "".join(parts)
+
+
+def written_formulas(generator):
+    """{sheet: {cell: (formula in OpenDocument's form, columns)}} for every formula the
+    example's sheets write, as the generator lists them; an array formula once."""
+    listing = subprocess.run([generator, "--formulas"], capture_output=True, text=True, check=True).stdout
+    sheets = {}
+    for line in listing.splitlines():
+        fields = line.split("\t")
+        columns = int(fields[4]) if len(fields) > 3 else 1
+        sheets.setdefault(fields[0], {})[fields[1]] = (opendocument(fields[2]), columns)
+    return sheets
+
 
 # Charts per sheet: (series count, x range, y ranges, series name cells, x title, y title).
 CHARTS = {
@@ -124,20 +107,18 @@ def convert(source, work, target):
     return output
 
 
-def check_formulas(name, table):
+def check_formulas(name, table, written):
     found = {}
     for cell_name, cell in cells(table):
         formula = cell.get(q("table:formula"))
         if formula is not None:
             found[cell_name] = (formula, int(cell.get(q("table:number-matrix-columns-spanned"), "1")))
-    if len(found) != FORMULA_COUNTS[name]:
-        fail("%s: LibreOffice reads %d formulas, expected %d" % (name, len(found), FORMULA_COUNTS[name]))
+    if len(found) != len(written):
+        fail("%s: LibreOffice reads %d formulas, the sheet writes %d" % (name, len(found), len(written)))
     for cell_name, (formula, _) in sorted(found.items()):
         if "#NAME" in formula or "Err:" in formula or "#REF" in formula:
             fail("%s!%s: LibreOffice reads %s" % (name, cell_name, formula))
-    for expected in FORMULAS[name]:
-        cell_name, formula = expected[0], expected[1]
-        width = expected[2] if len(expected) > 2 else 1
+    for cell_name, (formula, width) in sorted(written.items()):
         if found.get(cell_name) != (formula, width):
             fail("%s!%s: LibreOffice reads %r, expected %r over %d column(s)"
                  % (name, cell_name, found.get(cell_name), formula, width))
@@ -202,6 +183,7 @@ def check_pdf(pdf):
 
 def main():
     source, work = sys.argv[1], sys.argv[2]
+    written = written_formulas(sys.argv[3])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     ods_path = convert(source, work, "ods")
@@ -217,7 +199,7 @@ def main():
             return
         for table in tables:
             name = table.get(q("table:name"))
-            check_formulas(name, table)
+            check_formulas(name, table, written.get(name, {}))
             objects = chart_objects(table)
             if len(objects) != len(CHARTS[name]):
                 fail("%s: %d charts, expected %d" % (name, len(objects), len(CHARTS[name])))
@@ -228,5 +210,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
     main()
     finish(failures, "LibreOffice reads every formula and chart of the example workbook")

@@ -1,0 +1,13 @@
+#include "substance_runs.h"
+
+const SpeciesInterval* SubstanceEnd(const SpeciesInterval* first) {
+    const SpeciesInterval* end = first + 1;
+    while (end->name != nullptr && !OpensSubstance(end->formula, end[-1].formula)) ++end;
+    return end;
+}
+
+int SubstanceCount() {
+    int count = 0;
+    for (const SpeciesInterval* first = SpeciesTable; first->name != nullptr; first = SubstanceEnd(first)) ++count;
+    return count;
+}
