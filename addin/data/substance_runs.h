@@ -7,10 +7,10 @@
 
 #include "species_table.h"
 
-// Whether a record with this formula opens a substance after a record with the previous
-// one; every record opens one when there is none before it (null).
-inline bool OpensSubstance(const char* formula, const char* previousFormula) {
-    return previousFormula == nullptr || std::strcmp(formula, previousFormula) != 0;
+// Whether the record opens a substance after a record with the previous formula; every
+// record opens one when there is none before it (null).
+inline bool OpensSubstance(const SpeciesInterval* record, const char* previousFormula) {
+    return previousFormula == nullptr || std::strcmp(record->formula, previousFormula) != 0;
 }
 
 // The record after the last one of the substance that first opens: the first record of

@@ -51,7 +51,7 @@ const SpeciesInterval* SubstanceNumber(int32_t n, int32_t* substanceCount) {
     int32_t opened = 0;
     const char* previousFormula = nullptr;
     for (const SpeciesInterval* record = SpeciesTable; record->name != nullptr; ++record) {
-        if (OpensSubstance(record->formula, previousFormula)) {
+        if (OpensSubstance(record, previousFormula)) {
             ++opened;
             if (opened == n) return record;
         }

@@ -50,7 +50,7 @@ PlotSeries SpecificHeatCurve(const char* name) {
         const SpeciesInterval* record = FindInterval(name, t, &code);
         const double cp = SpeciesSpecificHeat(name, t);
         const bool known = EngineStatus.code == StatusOk && record;
-        if (known && previousFormula && OpensSubstance(record->formula, previousFormula)) {
+        if (known && previousFormula && OpensSubstance(record, previousFormula)) {
             series.x.push_back(t);
             series.y.push_back(NAN);
         }
