@@ -47,24 +47,33 @@ TEST(BadInput, NonFinitePressuresAreOutOfRange) {
     }
 }
 
-TEST(BadInput, NaNFractionsGiveNoMoles) {
-    const char* names[] = {"N2", "O2", nullptr};
-    const double fractions[] = {NaN, 0.21};
-    EXPECT_EQ(MixtureWeight(names, fractions), NoValue);
-    EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive);
-    EXPECT_EQ(MixtureEnthalpy(names, fractions, 300), NoValue);
-    EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive);
-    EXPECT_EQ(MixtureEntropy(names, fractions, 300, 100), NoValue);
-    EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive);
-}
-
-TEST(BadInput, EmptyMemberListHasNoMoles) {
-    const char* names[] = {nullptr};
-    const double fractions[] = {0};
-    EXPECT_EQ(MixtureWeight(names, fractions), NoValue);
-    EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive);
-    EXPECT_EQ(MixtureSpecificHeat(names, fractions, 300), NoValue);
-    EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive);
+// Member lists that hold no moles: a NaN fraction (it fails every comparison) and a list
+// without members. Every mixture operation reports it, never a number.
+TEST(BadInput, MemberListsWithoutMolesGiveNoMoles) {
+    const char* air[] = {"N2", "O2", nullptr};
+    const double nanFraction[] = {NaN, 0.21};
+    const char* none[] = {nullptr};
+    const double noFraction[] = {0};
+    const struct {
+        const char* what;
+        const char* const* names;
+        const double* fractions;
+    } lists[] = {{"a NaN fraction", air, nanFraction}, {"no members", none, noFraction}};
+    const struct {
+        const char* what;
+        double (*operation)(const char* const*, const double*);
+    } operations[] = {
+        {"MixtureWeight", [](const char* const* n, const double* x) { return MixtureWeight(n, x); }},
+        {"MixtureSpecificHeat", [](const char* const* n, const double* x) { return MixtureSpecificHeat(n, x, 300); }},
+        {"MixtureEnthalpy", [](const char* const* n, const double* x) { return MixtureEnthalpy(n, x, 300); }},
+        {"MixtureEntropy", [](const char* const* n, const double* x) { return MixtureEntropy(n, x, 300, 100); }},
+    };
+    for (const auto& list : lists) {
+        for (const auto& o : operations) {
+            EXPECT_EQ(o.operation(list.names, list.fractions), NoValue) << o.what << ", " << list.what;
+            EXPECT_EQ(EngineStatus.code, StatusMolesNotPositive) << o.what << ", " << list.what;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_properties.h"
 #include "addin/engine/thermo_constants.h"
+#include "tests/fixtures/dry_air.h"
 
 namespace {
 
@@ -25,12 +26,13 @@ struct Mixture {
     double Entropy(double t, double p) const { return MixtureEntropy(names.data(), fractions.data(), t, p); }
 };
 
-const Mixture DryAir({"N2", "O2", "Ar", "CO2", "Ne", "CH4", "He", "Kr", "H2", "Xe"},
-                     {0.78084, 0.209476, 0.00934, 0.000314, 0.00001818, 0.000002, 0.00000524, 0.00000114,
-                      0.0000005, 0.000000087});
-
 TEST(MixtureWeight, ReproducesTheStoredDryAirWeight) {
-    EXPECT_EQ(DryAir.Weight(), 28.96450864456669);
+    const DryAirFixture air = ReadDryAir();
+    ASSERT_FALSE(air.names.empty());
+    std::vector<const char*> names;
+    for (const std::string& name : air.names) names.push_back(name.c_str());
+    names.push_back(nullptr);
+    EXPECT_EQ(MixtureWeight(names.data(), air.fractions.data()), air.weight);
     EXPECT_EQ(EngineStatus.code, StatusOk);
 }
 

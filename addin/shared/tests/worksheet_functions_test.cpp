@@ -10,6 +10,7 @@
 #include "addin/engine/thermo_constants.h"
 #include "addin/shared/worksheet_functions.h"
 #include "host_fixture.h"
+#include "tests/fixtures/dry_air.h"
 
 namespace {
 
@@ -203,12 +204,15 @@ TEST_F(WorksheetFunctions, MixtureStatusesNameTheMemberAsTyped) {
 }
 
 TEST_F(WorksheetFunctions, MixWeightOfDryAirMatchesTheStoredResult) {
-    XLOPER names = Column({Text("N2"), Text("O2"), Text("Ar"), Text("CO2"), Text("Ne"), Text("CH4"), Text("He"),
-                           Text("Kr"), Text("H2"), Text("Xe")});
-    XLOPER fractions = Column({Number(0.78084), Number(0.209476), Number(0.00934), Number(0.000314),
-                               Number(0.00001818), Number(0.000002), Number(0.00000524), Number(0.00000114),
-                               Number(0.0000005), Number(0.000000087)});
-    ExpectNumber(MixWeight(&names, &fractions), 28.96450864456669, "MixWeight(dry air)");
+    const DryAirFixture air = ReadDryAir();
+    ASSERT_FALSE(air.names.empty());
+    std::vector<XLOPER> nameCells, fractionCells;
+    for (size_t k = 0; k < air.names.size(); ++k) {
+        nameCells.push_back(Text(air.names[k]));
+        fractionCells.push_back(Number(air.fractions[k]));
+    }
+    XLOPER names = Column(nameCells), fractions = Column(fractionCells);
+    ExpectNumber(MixWeight(&names, &fractions), air.weight, "MixWeight(dry air)");
 }
 
 TEST_F(WorksheetFunctions, RangesAreReadThroughTheHost) {

@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
 """Runs the kelvaran command with a table of arguments and checks what it prints and its
 exit status. Usage: kelvaran_test.py KELVARAN"""
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "fixtures"))
+import dry_air  # noqa: E402
+
+DRY_AIR, DRY_AIR_WEIGHT = dry_air.read()
 
 CASES = [
     # arguments, expected standard output (a number: as %.17g prints it), exit status
@@ -15,9 +21,8 @@ CASES = [
     (['Entropy', 'H2O', '300', '0'], 'P out of range\n', 1),
     (['Element', '88'], 'Radium\tRa\t226\n', 0),
     (['Substance', '1823'], 'SrCO3(L)\t4\t%.17g\t%.17g\n' % (147.6289, -8304.607024776315), 0),
-    (['MixWeight', 'N2;O2;Ar;CO2;Ne;CH4;He;Kr;H2;Xe',
-      '0.78084;0.209476;0.00934;0.000314;0.00001818;0.000002;0.00000524;0.00000114;0.0000005;0.000000087'],
-     28.96450864456669, 0),
+    # dry air as a column of names and one of fractions
+    (['MixWeight', ';'.join(name for name, _ in DRY_AIR), ';'.join(repr(x) for _, x in DRY_AIR)], DRY_AIR_WEIGHT, 0),
     (['MixWeight', 'N2,O2;Ar,CO2', '1,2;3,4'], (1 * 28.0134 + 2 * 31.9988 + 3 * 39.9481 + 4 * 44.0095) / 10,
      0),
     (['MixWeight', 'N2,O2', '0.79;0.21'], '#rows<>match\n', 1),

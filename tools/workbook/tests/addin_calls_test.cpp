@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addin/data/substance_runs.h"
+#include "tests/fixtures/dry_air.h"
 #include "tools/workbook/example/addin_calls.h"
 
 namespace {
@@ -70,12 +71,15 @@ TEST(AddInCalls, CopyRowsAndMessageTexts) {
 }
 
 TEST(AddInCalls, PassRangesOfMixturesAsArraysAndTypedValuesAsTheyAre) {
-    const FormulaArgument names = Range({Txt("N2"), Txt("O2"), Txt("Ar"), Txt("CO2"), Txt("Ne"), Txt("CH4"),
-                                         Txt("He"), Txt("Kr"), Txt("H2"), Txt("Xe")});
-    const FormulaArgument fractions = Range({Num(0.78084), Num(0.209476), Num(0.00934), Num(0.000314),
-                                             Num(0.00001818), Num(0.000002), Num(0.00000524), Num(0.00000114),
-                                             Num(0.0000005), Num(0.000000087)});
-    EXPECT_EQ(Call("MixWeight", {names, fractions}).number, 28.96450864456669);
+    const DryAirFixture air = ReadDryAir();
+    ASSERT_FALSE(air.names.empty());
+    std::vector<CellValue> nameCells, fractionCells;
+    for (size_t k = 0; k < air.names.size(); ++k) {
+        nameCells.push_back(CellValue::OfText(air.names[k]));
+        fractionCells.push_back(Num(air.fractions[k]));
+    }
+    const FormulaArgument names = Range(nameCells), fractions = Range(fractionCells);
+    EXPECT_EQ(Call("MixWeight", {names, fractions}).number, air.weight);
     EXPECT_EQ(Call("MixWeight", {Value(Txt("N2")), fractions}).text, "name(s) not string");
     EXPECT_EQ(Call("MixWeight", {Range({Txt("N2"), CellValue()}), Range({Num(1), Num(2)})}).text, "<2 substances")
         << "an empty cell ends the names";

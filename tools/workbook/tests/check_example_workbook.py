@@ -5,11 +5,15 @@ cells, stored formula results, merged areas and the font colours of "basic".
 usage: check_example_workbook.py example_spreadsheet.xls
 Fails with a message naming the first sheet and cell that differ."""
 import math
+import os
 import sys
 
 import xlrd
 
 from check_report import column_name, finish
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "fixtures"))
+import dry_air  # noqa: E402
 
 SHEETS = ["basic", "fuels", "Cp", "H", "S"]
 ADDIN_FUNCTIONS = ["Element", "Enthalpy", "Entropy", "Formation", "MixEnthalpy", "MixEntropy",
@@ -69,8 +73,7 @@ def check_basic(book, s):
     expect(s, "A6", "Molecular Weight of a Substance")
     for k, (name, weight, note) in enumerate(weights):
         expect_row(s, 8 + k, "A", [name, weight, note])
-    air = [("N2", 0.78084), ("O2", 0.209476), ("Ar", 0.00934), ("CO2", 0.000314), ("Ne", 0.00001818),
-           ("CH4", 0.000002), ("He", 0.00000524), ("Kr", 0.00000114), ("H2", 0.0000005), ("Xe", 0.000000087)]
+    air, air_weight = dry_air.read()
     expect(s, "A18", "Molecular Weight of Mixture 1")
     expect_row(s, 19, "A", ["name", "mole fraction"])
     for k, (name, fraction) in enumerate(air):
@@ -78,7 +81,7 @@ def check_basic(book, s):
     expect_row(s, 20, "C", ["can't all be zero"])
     expect_row(s, 21, "C", ["can't be negative"])
     expect_row(s, 30, "A", ["total", sum(f for _, f in air), "doesn't have to be normalized"], 1e-15)
-    expect_row(s, 31, "A", ["mol. wt.", 28.96450864456669])
+    expect_row(s, 31, "A", ["mol. wt.", air_weight])
 
     # Mixtures 2 and 3: random fractions in thousandths within RANDBETWEEN's bounds.
     def fractions(first, last, low, high):
