@@ -73,7 +73,7 @@ def main(kelvaran):
     # The help lists every function with its arguments and help texts, degree signs in UTF-8.
     result = run(kelvaran, ['--help'])
     text = result.stdout.decode('utf-8')
-    for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/mol/\u00b0K]',
+    for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/kg/\u00b0K]',
                  'Element(number)', 'atomic number (1-118)', 'array of mole fractions', 'pressure [kPa]']:
         if line not in text:
             failures += 1
