@@ -58,7 +58,8 @@ struct NameKeys {
     int32_t count;  // records; the last block's unused places are never reported
 };
 
-constexpr size_t KeyBlocksFor(size_t records) { return (records + 15) / 16; }
+// Blocks come in pairs: the scan tests 32 records at a time.
+constexpr size_t KeyBlocksFor(size_t records) { return (records + 31) / 32 * 2; }
 
 template <size_t Records>
 struct KeyArrays {
@@ -80,25 +81,28 @@ constexpr KeyArrays<Records> BuildKeyArrays(const Row* rows, FirstName firstName
     return keys;
 }
 
+// The places of a block where either name's scan byte equals wanted, as bits.
+inline uint32_t BlockHits(const KeyBlock& block, __m128i wanted) {
+    const __m128i first = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(block.first)), wanted);
+    const __m128i second = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(block.second)), wanted);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(first, second)));
+}
+
 // Calls visit(i) for every record i with a name whose key equals key, in table order,
 // until visit returns true.
 template <class Visit>
 inline void ScanKeys(const NameKeys& keys, NameKey key, Visit visit) {
     const __m128i wanted = _mm_set1_epi8(static_cast<char>(key.scan));
-    const int32_t blockCount = static_cast<int32_t>(KeyBlocksFor(static_cast<size_t>(keys.count)));
-    for (int32_t b = 0; b < blockCount; ++b) {
-        const KeyBlock& scan = keys.scan[b];
-        const __m128i first = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(scan.first)), wanted);
-        const __m128i second = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(scan.second)), wanted);
-        uint32_t hits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(first, second)));
+    for (int32_t base = 0; base < keys.count; base += 32) {
+        const KeyBlock* scan = &keys.scan[base / 16];
+        uint32_t hits = BlockHits(scan[0], wanted) | BlockHits(scan[1], wanted) << 16;
         if (hits == 0) continue;
-        const int32_t base = b * 16;
-        if (keys.count - base < 16) hits &= (1u << (keys.count - base)) - 1;
-        const KeyBlock& check = keys.check[b];
+        if (keys.count - base < 32) hits &= (1u << (keys.count - base)) - 1;
+        const KeyBlock* check = &keys.check[base / 16];
         for (; hits != 0; hits &= hits - 1) {  // lowest bit first: table order
-            const int32_t j = __builtin_ctz(hits);
-            const bool agrees = (scan.first[j] == key.scan && check.first[j] == key.check) ||
-                                (scan.second[j] == key.scan && check.second[j] == key.check);
+            const int32_t j = __builtin_ctz(hits), b = j / 16, k = j % 16;
+            const bool agrees = (scan[b].first[k] == key.scan && check[b].first[k] == key.check) ||
+                                (scan[b].second[k] == key.scan && check[b].second[k] == key.check);
             if (agrees && visit(base + j)) return;
         }
     }

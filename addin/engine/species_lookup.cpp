@@ -109,13 +109,22 @@ const ElementRecord* FindElement(const char* name, bool* exact) {
     return found;
 }
 
+// The bits set in x, in plain arithmetic: the shipped files may not assume a popcount
+// instruction.
+static int32_t CountBits(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
+}
+
 // Counts the openings a word of 64 records at a time.
 const SpeciesInterval* SubstanceNumber(int32_t n, int32_t* substanceCount) {
     int32_t opened = 0;
     const int32_t words = (SubstanceOpenings.count + 63) / 64;
     for (int32_t w = 0; w < words; ++w) {
         uint64_t bits = SubstanceOpenings.words[w];
-        const int32_t inWord = __builtin_popcountll(bits);
+        const int32_t inWord = CountBits(bits);
         if (n > opened && n <= opened + inWord) {
             for (int32_t skip = n - opened - 1; skip > 0; --skip) bits &= bits - 1;
             return &SpeciesTable[w * 64 + __builtin_ctzll(bits)];
