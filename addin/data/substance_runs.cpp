@@ -2,7 +2,7 @@
 
 const SpeciesInterval* SubstanceEnd(const SpeciesInterval* first) {
     const SpeciesInterval* end = first + 1;
-    while (end->name != nullptr && !OpensSubstance(end, end[-1].formula)) ++end;
+    while (end->name != nullptr && !OpensSubstance(end)) ++end;
     return end;
 }
 

@@ -17,22 +17,27 @@
 inline std::vector<std::vector<std::string>> ShippedRegistrations() {
     int32_t substances = 0;
     SubstanceNumber(0, &substances);
+    const std::string AnyName = "element name or symbol, common name or formula; exact letter case first, else any case";
+    const std::string SpeciesName = "common name or formula; exact letter case first, else any case";
     return {
-        {"Element", "RI", "number", "element name", "atomic number (1-" + std::to_string(ElementCount) + ")"},
-        {"Substance", "RI", "index", "element name", "index (1-" + std::to_string(substances) + ")"},
-        {"Weight", "RC", "name", "molecular weight of a substance", "case-sensitive string"},
-        {"MixWeight", "RRR", "names,mfrac", "molecular weight of mixture", "array of names", "array of mole fractions"},
-        {"Formation", "RC", "name", "heat of formation [kJ/mol]", "case-sensitive string"},
-        {"SpecificHeat", "RCB", "name,temperature", "specific heat [kJ/mol/\xB0K]", "case-sensitive string",
-         "temperature [\xB0K]"},
-        {"MixSpecificHeat", "RRRB", "names,mfrac,temperature", "specific heat of mixtue [kJ/mol/\xB0K]",
+        {"Element", "RI", "number", "name, symbol and atomic weight [g/mol] of an element",
+         "atomic number (1-" + std::to_string(ElementCount) + ")"},
+        {"Substance", "RI", "index",
+         "label, phase, molecular weight [g/mol] and heat of formation [kJ/kg] of a substance",
+         "index (1-" + std::to_string(substances) + ")"},
+        {"Weight", "RC", "name", "molecular weight [g/mol] of an element or a substance", AnyName},
+        {"MixWeight", "RRR", "names,mfrac", "molecular weight of mixture [g/mol]", "array of names",
+         "array of mole fractions"},
+        {"Formation", "RC", "name", "heat of formation [kJ/kg]", SpeciesName},
+        {"SpecificHeat", "RCB", "name,temperature", "specific heat [kJ/kg/\xB0K]", SpeciesName, "temperature [\xB0K]"},
+        {"MixSpecificHeat", "RRRB", "names,mfrac,temperature", "specific heat of mixture [kJ/kg/\xB0K]",
          "array of names", "array of mole fractions", "temperature [\xB0K]"},
-        {"Enthalpy", "RCB", "name,temperature", "enthalpy [kJ/mol]", "case-sensitive string", "temperature [\xB0K]"},
-        {"MixEnthalpy", "RRRB", "names,mfrac,temperature", "enthalpy of mixture [kJ/mol]", "array of names",
+        {"Enthalpy", "RCB", "name,temperature", "enthalpy [kJ/kg]", SpeciesName, "temperature [\xB0K]"},
+        {"MixEnthalpy", "RRRB", "names,mfrac,temperature", "enthalpy of mixture [kJ/kg]", "array of names",
          "array of mole fractions", "temperature [\xB0K]"},
-        {"Entropy", "RCBB", "name,temperature,pressure", "entropy [kJ/mol/\xB0K]", "case-sensitive string",
-         "temperature [\xB0K]", "pressure [kPa]"},
-        {"MixEntropy", "RRRBB", "names,mfrac,temperature,pressure", "entropy of mixture [kJ/mol/\xB0K]",
+        {"Entropy", "RCBB", "name,temperature,pressure", "entropy [kJ/kg/\xB0K]", SpeciesName, "temperature [\xB0K]",
+         "pressure [kPa]"},
+        {"MixEntropy", "RRRBB", "names,mfrac,temperature,pressure", "entropy of mixture [kJ/kg/\xB0K]",
          "array of names", "array of mole fractions", "temperature [\xB0K]", "pressure [kPa]"},
     };
 }

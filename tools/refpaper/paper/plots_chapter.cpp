@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "addin/data/substance_runs.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -50,7 +49,7 @@ PlotSeries SpecificHeatCurve(const char* name) {
         const SpeciesInterval* record = FindInterval(name, t, &code);
         const double cp = SpeciesSpecificHeat(name, t);
         const bool known = EngineStatus.code == StatusOk && record;
-        if (known && previousFormula && OpensSubstance(record, previousFormula)) {
+        if (known && previousFormula && std::strcmp(previousFormula, record->formula) != 0) {
             series.x.push_back(t);
             series.y.push_back(NAN);
         }
