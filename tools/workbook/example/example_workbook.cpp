@@ -1,113 +1,51 @@
 #include "tools/workbook/example/example_workbook.h"
 
-#include <algorithm>
+#include <set>
+#include <string>
 
-const char* const FuelGasNames[FuelGasCount] = {"Methane",    "Ethane",  "Propane", "isoButane",
-                                                "Butane",     "isoPentane", "Pentane", "Hexane",
-                                                "Benzene",    "Heptane", "Octane",  "isoOctane"};
-const int FuelGasDraws[FuelGasCount] = {212, 187, 143, 66, 121, 58, 97, 83, 51, 74, 129, 62};
-
-void AddTableTemperatures(SheetBuilder& s) {
-    s.Number(At("A", TableFirstRow), 200);
-    s.Number(At("A", IntegralStartRow), 298);
-    for (int row = IntegralStartRow + 1; row <= TableLastRow; ++row) {
-        s.Number(At("A", row), 400 + 100 * (row - IntegralStartRow - 1));
-    }
-}
-
-void AddIntegralColumn(SheetBuilder& s, bool overTemperature) {
-    // Each step adds (T - T before) times the mean of the two rows' Cp (over the mean T);
-    // the row above the start steps backwards.
-    auto step = [overTemperature](int from, int to) {
-        const std::string rows = std::to_string(std::min(from, to)) + ":", last = std::to_string(std::max(from, to));
-        std::string mean = "AVERAGE(H" + rows + "H" + last + ")";
-        if (overTemperature) mean += "/AVERAGE(A" + rows + "A" + last + ")";
-        return "(A" + std::to_string(std::max(from, to)) + "-A" + std::to_string(std::min(from, to)) + ")*" + mean;
-    };
-    s.Number(At("I", IntegralStartRow), 0);
-    for (int row = TableFirstRow; row <= TableLastRow; ++row) {
-        if (row < IntegralStartRow) s.Formula(At("I", row), "=" + At("I", row + 1) + "-" + step(row + 1, row));
-        if (row > IntegralStartRow) s.Formula(At("I", row), "=" + At("I", row - 1) + "+" + step(row - 1, row));
-    }
-}
+#include "addin/shared/function_binding.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
+#include "tools/workbook/model/formula_parser.h"
 
 namespace {
 
-ChartSeries ColumnSeries(const std::string& xColumn, const std::string& yColumn) {
-    ChartSeries series;
-    ParseRangeName(At(xColumn, TableFirstRow) + ":" + At(xColumn, TableLastRow), &series.x);
-    ParseRangeName(At(yColumn, TableFirstRow) + ":" + At(yColumn, TableLastRow), &series.y);
-    series.named = true;
-    ParseCellName(At(yColumn, TableFirstRow - 1), &series.name);
-    return series;
+// The worksheet functions a formula calls, by their registered names.
+void CollectCalls(const FormulaNode& node, std::set<std::string>* names) {
+    if (node.kind == FormulaNode::Call) {
+        if (const FunctionBinding* binding = FindFunction(node.text.c_str())) names->insert(RegistrationOf(binding)->name);
+    }
+    for (const FormulaNode& operand : node.operands) CollectCalls(operand, names);
+}
+
+// The names of the add-in link: the worksheet functions that the sheets call, in the
+// order of their names, then RANDBETWEEN, which Excel 97-2003 keeps in its Analysis
+// ToolPak add-in and stores as an add-in function too. A formula that does not parse
+// names nothing here; the writer refuses it with its cell.
+void AddExampleFunctions(Workbook& workbook) {
+    std::set<std::string> called;
+    for (const Sheet& sheet : workbook.sheets) {
+        for (const Cell& cell : sheet.cells) {
+            FormulaNode root;
+            std::string error;
+            if (cell.IsFormula() && ParseFormula(cell.formula, &root, &error)) CollectCalls(root, &called);
+        }
+    }
+    workbook.addInFunctions.clear();
+    for (const std::string& name : called) workbook.addInFunctions.push_back(AddInFunction{name, false});
+    workbook.addInFunctions.push_back(AddInFunction{"RANDBETWEEN", true});
 }
 
 }  // namespace
-
-Chart TemperatureChart(const std::string& anchor, const std::string& yAxisTitle, const std::string& columns) {
-    Chart chart;
-    ParseRangeName(anchor, &chart.anchor);
-    chart.xAxisTitle = "Temperature [°K]";
-    chart.yAxisTitle = yAxisTitle;
-    for (char column : columns) chart.series.push_back(ColumnSeries("A", std::string(1, column)));
-    return chart;
-}
-
-Chart IntegralCheckChart(const std::string& anchor, const std::string& functionColumn) {
-    Chart chart;
-    ParseRangeName(anchor, &chart.anchor);
-    chart.xAxisTitle = "Function";
-    chart.yAxisTitle = "Integration";
-    chart.series.push_back(ColumnSeries(functionColumn, "I"));
-    return chart;
-}
-
-void PrintOnePageWide(Sheet& sheet) {
-    sheet.landscape = true;
-    sheet.fitToWidth = true;
-}
-
-void AddExampleStyles(Workbook& workbook) {
-    workbook.styles.assign(1, CellStyle());
-    workbook.styles.push_back(CellStyle{FontColour::Automatic, true, Alignment::General});
-    workbook.styles.push_back(CellStyle{FontColour::Automatic, true, Alignment::Centre});
-    workbook.styles.push_back(CellStyle{FontColour::Blue, false, Alignment::General});
-    workbook.styles.push_back(CellStyle{FontColour::Violet, false, Alignment::General});
-    workbook.styles.push_back(CellStyle{FontColour::Red, false, Alignment::General});
-}
-
-void AddExampleFunctions(Workbook& workbook) {
-    static const char* const names[] = {"Element",  "Enthalpy",        "Entropy",   "Formation",
-                                        "MixEnthalpy", "MixEntropy",   "MixSpecificHeat", "MixWeight",
-                                        "SpecificHeat", "Substance",   "Weight"};
-    workbook.addInFunctions.clear();
-    for (const char* name : names) workbook.addInFunctions.push_back(AddInFunction{name, false});
-    // Excel 97-2003 keeps RANDBETWEEN in its Analysis ToolPak add-in and stores it as an
-    // add-in function too.
-    workbook.addInFunctions.push_back(AddInFunction{"RANDBETWEEN", true});
-}
 
 void BuildExampleWorkbook(Workbook& workbook, FixedDraws& draws) {
     workbook = Workbook();
     draws.clear();
     AddExampleStyles(workbook);
-    AddExampleFunctions(workbook);
     AddBasicSheet(workbook, draws);
     AddFuelsSheet(workbook, draws);
     AddSpecificHeatSheet(workbook, draws);
     AddEnthalpySheet(workbook, draws);
     AddEntropySheet(workbook, draws);
-}
-
-void AddFuelGasBlock(SheetBuilder& s, const std::string& nameColumn, const std::string& fractionColumn) {
-    s.MergedTitle(At(nameColumn, 1) + ":" + At(fractionColumn, 1), "mixture of fuel gases", StyleHeading);
-    s.Text(At(nameColumn, 2), "name", StyleHeading);
-    s.Text(At(fractionColumn, 2), "mol.frac", StyleHeading);
-    for (int i = 0; i < FuelGasCount; ++i) {
-        s.Text(At(nameColumn, 3 + i), FuelGasNames[i]);
-        s.Random(At(fractionColumn, 3 + i), 50, 250, 1000, FuelGasDraws[i]);
-    }
-    s.Text(At(nameColumn, 15), "mol. wt.");
-    s.Formula(At(fractionColumn, 15), "=MixWeight(" + At(nameColumn, 3) + ":" + At(nameColumn, 14) + "," +
-                                          At(fractionColumn, 3) + ":" + At(fractionColumn, 14) + ")");
+    AddExampleFunctions(workbook);
 }

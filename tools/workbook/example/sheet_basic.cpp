@@ -1,9 +1,9 @@
 // Sheet "basic": molecular weights of substances and of three mixtures, and random
 // elements and substances, with the colour convention stated at the top.
-#include "tools/workbook/example/example_workbook.h"
-
 #include "addin/data/element_table.h"
 #include "addin/data/substance_runs.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
 
 namespace {
 

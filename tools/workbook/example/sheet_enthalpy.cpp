@@ -1,6 +1,7 @@
 // Sheet "H": enthalpy relative to 298 K of six gases and of the fuel-gas mixture, and a
 // check of water's column against the trapezoidal integral of its specific heat.
-#include "tools/workbook/example/example_workbook.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
 
 namespace {
 
@@ -10,15 +11,12 @@ const char* const GasColumns[] = {"B", "C", "D", "E", "F", "G"};
 }  // namespace
 
 void AddEnthalpySheet(Workbook& workbook, FixedDraws& draws) {
-    SheetBuilder s = AddSheet(workbook, draws, "H");
-    s.MergedTitle("A1:G1", "Enthalpy [kJ/kg]", StyleHeading);
-    s.MergedTitle("H1:I1", "just checking", StyleHeading);
-    s.Text("A2", "°K", StyleHeading);
+    SheetBuilder s = StartTemperatureSheet(workbook, draws, "H",
+                                           {{"A1:G1", "Enthalpy [kJ/kg]"}, {"H1:I1", "just checking"}}, "L", "M");
     for (int g = 0; g < 6; ++g) s.Text(At(GasColumns[g], 2), Gases[g], StyleHeading);
     s.Text("H2", "Cp", StyleHeading);
     s.Text("I2", "∫CpdT", StyleHeading);
     s.Text("J2", "mix", StyleHeading);
-    AddFuelGasBlock(s, "L", "M");
 
     AddTableTemperatures(s);
     for (int row = TableFirstRow; row <= TableLastRow; ++row) {
@@ -35,8 +33,6 @@ void AddEnthalpySheet(Workbook& workbook, FixedDraws& draws) {
     s.Number("A62", 298);
     s.Text("B62", "reference temperature [°K]");
 
-    s.sheet().charts = {TemperatureChart("O2:X24", "Enthalpy [kJ/kg]", "BCDEFGJ"),
-                        IntegralCheckChart("O26:X48", "B")};
-    s.Width("L", 11);
-    PrintOnePageWide(s.sheet());
+    FinishTemperatureSheet(s, {TemperatureChart("O2:X24", "Enthalpy [kJ/kg]", "BCDEFGJ"), IntegralCheckChart("O26:X48", "B")},
+                           "L");
 }

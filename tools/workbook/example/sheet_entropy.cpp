@@ -1,7 +1,8 @@
 // Sheet "S": entropy of one substance against temperature at six pressures, relative to
 // 298 K and 101.325 kPa, the fuel-gas mixture at 101.325 kPa, and a check of the
 // 101.325 kPa column against the trapezoidal integral of Cp/T.
-#include "tools/workbook/example/example_workbook.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
 
 namespace {
 
@@ -11,16 +12,13 @@ const char* const PressureColumns[] = {"B", "C", "D", "E", "F", "G"};
 }  // namespace
 
 void AddEntropySheet(Workbook& workbook, FixedDraws& draws) {
-    SheetBuilder s = AddSheet(workbook, draws, "S");
+    SheetBuilder s = StartTemperatureSheet(
+        workbook, draws, "S", {{"B1:G1", "Entropy [kJ/kg/°K] and Pressure [kPa]"}, {"H1:I1", "just checking"}}, "L", "M");
     s.Text("A1", "CH4");
-    s.MergedTitle("B1:G1", "Entropy [kJ/kg/°K] and Pressure [kPa]", StyleHeading);
-    s.MergedTitle("H1:I1", "just checking", StyleHeading);
-    s.Text("A2", "°K", StyleHeading);
     for (int p = 0; p < 6; ++p) s.Number(At(PressureColumns[p], 2), Pressures[p], StyleHeading);
     s.Text("H2", "Cp", StyleHeading);
     s.Text("I2", "∫CpdT/T", StyleHeading);
     s.Text("J2", "mix", StyleHeading);
-    AddFuelGasBlock(s, "L", "M");
 
     AddTableTemperatures(s);
     for (int row = TableFirstRow; row <= TableLastRow; ++row) {
@@ -38,8 +36,6 @@ void AddEntropySheet(Workbook& workbook, FixedDraws& draws) {
     s.Number("A63", 101.325);
     s.Text("B63", "reference pressure [kPa]");
 
-    s.sheet().charts = {TemperatureChart("O2:X24", "Entropy [kJ/kg/°K]", "BCDEFGJ"),
-                        IntegralCheckChart("O26:X48", "F")};
-    s.Width("L", 11);
-    PrintOnePageWide(s.sheet());
+    FinishTemperatureSheet(s, {TemperatureChart("O2:X24", "Entropy [kJ/kg/°K]", "BCDEFGJ"), IntegralCheckChart("O26:X48", "F")},
+                           "L");
 }

@@ -1,6 +1,7 @@
 // Sheet "fuels": lower heating values of fuels from an outside reference, recomputed
 // from the heats of formation of the fuel and of its combustion products.
-#include "tools/workbook/example/example_workbook.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Sheet "Cp": specific heat of six gases and of the fuel-gas mixture from 200 K to
 // 6000 K, with a chart of all seven.
-#include "tools/workbook/example/example_workbook.h"
+#include "tools/workbook/example/example_sheets.h"
+#include "tools/workbook/example/sheet_parts.h"
 
 namespace {
 
@@ -10,12 +11,9 @@ const char* const GasColumns[] = {"B", "C", "D", "E", "F", "G"};
 }  // namespace
 
 void AddSpecificHeatSheet(Workbook& workbook, FixedDraws& draws) {
-    SheetBuilder s = AddSheet(workbook, draws, "Cp");
-    s.MergedTitle("A1:H1", "Specific Heat [kJ/kg/°K]", StyleHeading);
-    s.Text("A2", "°K", StyleHeading);
+    SheetBuilder s = StartTemperatureSheet(workbook, draws, "Cp", {{"A1:H1", "Specific Heat [kJ/kg/°K]"}}, "J", "K");
     for (int g = 0; g < 6; ++g) s.Text(At(GasColumns[g], 2), Gases[g], StyleHeading);
     s.Text("H2", "mix", StyleHeading);
-    AddFuelGasBlock(s, "J", "K");
 
     // 200 K to 6000 K by 100 K.
     s.Number(At("A", TableFirstRow), 200);
@@ -27,7 +25,5 @@ void AddSpecificHeatSheet(Workbook& workbook, FixedDraws& draws) {
         }
         s.Formula("H" + r, "=MixSpecificHeat($J$3:$J$14,$K$3:$K$14,$A" + r + ")");
     }
-    s.sheet().charts = {TemperatureChart("M2:V24", "Cp [kJ/kg/°K]", "BCDEFGH")};
-    s.Width("J", 11);
-    PrintOnePageWide(s.sheet());
+    FinishTemperatureSheet(s, {TemperatureChart("M2:V24", "Cp [kJ/kg/°K]", "BCDEFGH")}, "J");
 }
