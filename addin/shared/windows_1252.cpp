@@ -1,5 +1,7 @@
 #include "windows_1252.h"
 
+#include "utf8.h"
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
@@ -21,35 +23,6 @@ void AppendUtf8(char32_t c, std::string* out) {
         *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         *out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-// The character that starts at utf8[*i], moving *i past it; false when the bytes there
-// are not the shortest well-formed UTF-8 of one character.
-bool NextCharacter(const std::string& utf8, size_t* i, char32_t* c) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[*i]);
-    int trailing;
-    char32_t lowest;
-    if (lead < 0x80) {
-        *c = lead;
-        ++*i;
-        return true;
-    } else if ((lead & 0xE0) == 0xC0) {
-        trailing = 1, lowest = 0x80, *c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        trailing = 2, lowest = 0x800, *c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        trailing = 3, lowest = 0x10000, *c = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (utf8.size() - *i <= size_t(trailing)) return false;
-    for (int k = 1; k <= trailing; ++k) {
-        const unsigned char next = static_cast<unsigned char>(utf8[*i + k]);
-        if ((next & 0xC0) != 0x80) return false;
-        *c = (*c << 6) | (next & 0x3F);
-    }
-    *i += 1 + trailing;
-    return *c >= lowest && *c <= 0x10FFFF && !(*c >= 0xD800 && *c <= 0xDFFF);
 }
 
 }  // namespace
@@ -85,7 +58,7 @@ bool Utf8ToWindows1252(const std::string& utf8, std::string* bytes) {
         const size_t start = i;
         char32_t c;
         unsigned char b;
-        if (!NextCharacter(utf8, &i, &c)) {
+        if (!NextUtf8Character(utf8, &i, &c)) {
             i = start + 1;  // one "?" for the first byte that does not fit, then go on
             b = '?';
             whole = false;
