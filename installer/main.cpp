@@ -9,11 +9,11 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Installer.instance = instance;
-    Carried.logo = reinterpret_cast<const BITMAPINFOHEADER*>(LoadPayload("BITMAP", RT_BITMAP).data);
-    Carried.addIn32 = LoadPayload("ADDIN32", RT_RCDATA);
-    Carried.addIn64 = LoadPayload("ADDIN64", RT_RCDATA);
-    Carried.refPaper = LoadPayload("REFPAP", RT_RCDATA);
-    Carried.sheet = LoadPayload("Sheet1", RT_RCDATA);
+    Carried.logo = reinterpret_cast<const BITMAPINFOHEADER*>(LoadPayload(instance, "BITMAP", RT_BITMAP).data);
+    Carried.addIn32 = LoadPayload(instance, "ADDIN32", RT_RCDATA);
+    Carried.addIn64 = LoadPayload(instance, "ADDIN64", RT_RCDATA);
+    Carried.refPaper = LoadPayload(instance, "REFPAP", RT_RCDATA);
+    Carried.sheet = LoadPayload(instance, "Sheet1", RT_RCDATA);
 
     RegisterWindowClasses();
     CreateInstallerWindows();

@@ -8,6 +8,6 @@ struct Payload {
     const unsigned char* data;  // owned by the loaded module, valid for the whole run
 };
 
-// Finds, loads and locks one resource of this module; any failure is a fatal report that
+// Finds, loads and locks one resource of the module; any failure is a fatal report that
 // names the resource.
-Payload LoadPayload(const char* name, const char* type);
+Payload LoadPayload(HMODULE module, const char* name, const char* type);
