@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "addin/data/species_table.h"
+#include "addin/data/substance_runs.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -59,7 +60,8 @@ BENCHMARK(WeightNotFound);
 
 void LastSubstanceNumber(benchmark::State& state) {
     int32_t count;
-    for (auto _ : state) benchmark::DoNotOptimize(SubstanceNumber(2035, &count));
+    const int32_t last = SubstanceCount();
+    for (auto _ : state) benchmark::DoNotOptimize(SubstanceNumber(last, &count));
 }
 BENCHMARK(LastSubstanceNumber);
 

@@ -1,6 +1,6 @@
-// The Calc add-in object apart from its eleven methods (which the build generates from
-// RegistrationTable): what Calc asks of a function add-in, answered from that table, and
-// the one call path from a method to its worksheet function.
+// The Calc add-in object apart from its methods, one per worksheet function (the build
+// generates them from RegistrationTable): what Calc asks of a function add-in, answered
+// from that table, and the one call path from a method to its worksheet function.
 #pragma once
 
 #include <com/sun/star/lang/XServiceInfo.hpp>
