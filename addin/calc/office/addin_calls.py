@@ -4,7 +4,7 @@ or the Calc add-in."""
 import re
 import subprocess
 
-PREFIX = "ORG.KELVARAN.PROPERTIES.KELVARANFUNCTIONS."
+PREFIX = "_XLL."  # the stored service name, upper-cased
 # The workbook's calls take references, texts and numbers, never a nested call.
 CALL = re.compile(re.escape(PREFIX) + r"(\w+)\(([^()]*)\)")
 NUMBER = re.compile(r"^-?[0-9.]+(E[-+]?[0-9]+)?$", re.IGNORECASE)
