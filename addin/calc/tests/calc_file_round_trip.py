@@ -20,8 +20,11 @@ import re
 import sys
 import zipfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "office"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "office"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "workbook", "tests"))
 from addin_calls import CALL, PREFIX, registered_functions  # noqa: E402
+from check_report import finish  # noqa: E402
 from office_session import SKIP, OfficeSession, file_url, formula_cells, office_available, properties, shown  # noqa: E402
 
 FILTERS = {"xlsx": "Calc MS Excel 2007 XML", "ods": "calc8", "xls": "MS Excel 97"}
@@ -133,13 +136,8 @@ def main(extension, workbook, program, file_format, work_dir):
             failures += differences(before, reopened(office, as_excel), "Excel's spelling")
         if not office.alive():
             failures.append("LibreOffice ended during the test")
-    for f in failures[:30]:
-        print(f)
-    if failures:
-        print("%d differences" % len(failures))
-        return 1
-    print("%d formula cells, %d of them calling the add-in, the same after a round trip through .%s"
-          % (len(before), calls, file_format))
+    finish(failures, "%d formula cells, %d of them calling the add-in, the same after a round trip through .%s"
+           % (len(before), calls, file_format))
     return 0
 
 
