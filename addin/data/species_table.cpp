@@ -3,7 +3,7 @@
 #include "species_table.h"
 
 // name, formula, phase, weight, formation, tmin, tmax, a1..a7, b1, b2, reference
-const SpeciesInterval SpeciesTable[] = {
+constexpr SpeciesInterval SpeciesTable[] = {
     {"", "e-", 0, 0.00054858, 0, 298.15, 1000, 0, 0, 2.5, 0, 0, 0, 0, -745.375, -11.72081224, "Ref-Species. Chase,1998 3/82."},
     {"", "e-", 0, 0.00054858, 0, 1000, 6000, 0, 0, 2.5, 0, 0, 0, 0, -745.375, -11.72081224, "Ref-Species. Chase,1998 3/82."},
     {"", "e-", 0, 0.00054858, 0, 6000, 20000, 0, 0, 2.5, 0, 0, 0, 0, -745.375, -11.72081224, "Ref-Species. Chase,1998 3/82."},
@@ -3801,3 +3801,12 @@ const SpeciesInterval SpeciesTable[] = {
     {"", "ZrO2(L)", 4, 123.2228, -1100300, 2983, 6000, 0, 0, 12.02716696, 0, 0, 0, 0, -130197.5851, -65.05001424, "Liquid. Gurvich,1982 pt1 p123 pt2 p122."},
     {nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr},
 };
+
+// What the lookups scan, made from the records above by the compiler.
+namespace {
+constexpr size_t Records = sizeof SpeciesTable / sizeof SpeciesTable[0] - 1;
+constexpr auto Keys = SpeciesKeyArrays<Records>(SpeciesTable);
+constexpr auto Openings = SubstanceOpeningBits<Records>(SpeciesTable);
+}  // namespace
+constexpr NameKeys SpeciesKeys = {Keys.scan.data(), Keys.check.data(), Records};
+constexpr RecordSet SubstanceOpenings = {Openings.data(), Records};

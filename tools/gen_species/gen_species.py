@@ -221,7 +221,7 @@ def render(species):
         '#include "species_table.h"',
         '',
         '// name, formula, phase, weight, formation, tmin, tmax, a1..a7, b1, b2, reference',
-        'const SpeciesInterval SpeciesTable[] = {',
+        'constexpr SpeciesInterval SpeciesTable[] = {',
     ]
     for s in species:
         weight = WEIGHT_OVERRIDES.get(s['label'], s['weight'])
@@ -234,6 +234,17 @@ def render(species):
             out.append('    {' + ', '.join(fields) + '},')
     out.append('    {nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr},')
     out.append('};')
+    out += [
+        '',
+        '// What the lookups scan, made from the records above by the compiler.',
+        'namespace {',
+        'constexpr size_t Records = sizeof SpeciesTable / sizeof SpeciesTable[0] - 1;',
+        'constexpr auto Keys = SpeciesKeyArrays<Records>(SpeciesTable);',
+        'constexpr auto Openings = SubstanceOpeningBits<Records>(SpeciesTable);',
+        '}  // namespace',
+        'constexpr NameKeys SpeciesKeys = {Keys.scan.data(), Keys.check.data(), Records};',
+        'constexpr RecordSet SubstanceOpenings = {Openings.data(), Records};',
+    ]
     return '\n'.join(out) + '\n'
 
 
