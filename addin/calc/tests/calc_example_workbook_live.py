@@ -24,7 +24,7 @@ import sys
 
 import xlrd
 from addin_calls import CALL, argument_value, kelvaran
-from office_session import SKIP, OfficeSession, office_available, shown
+from office_session import SKIP, OfficeSession, formula_cells, office_available, shown
 from com.sun.star.sheet.CellFlags import FORMULA  # noqa: E402
 
 SPARE_COLUMN = 200  # far right of every sheet of the workbook, and empty
@@ -32,16 +32,6 @@ SPARE_COLUMN = 200  # far right of every sheet of the workbook, and empty
 
 def address(sheet, row, column):
     return sheet.getCellByPosition(column, row).AbsoluteName.split(".")[-1].replace("$", "")
-
-
-def formula_cells(sheet):
-    cells = []
-    ranges = sheet.queryContentCells(FORMULA)
-    for a in ranges.getRangeAddresses():
-        for row in range(a.StartRow, a.EndRow + 1):
-            for column in range(a.StartColumn, a.EndColumn + 1):
-                cells.append((row, column))
-    return cells
 
 
 def random_dependents(sheet, cells):
