@@ -11,6 +11,7 @@ user types as {"N2";"O2"} in Excel or in an English Calc.
 
 usage: calc_typed_formulas.py Kelvaran.oxt KELVARAN WORK_DIR"""
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
