@@ -15,6 +15,8 @@ packages=(
     poppler-utils                                       # pdfinfo, pdftotext, pdftoppm
     python3-xlrd python3-olefile libreoffice-calc-nogui  # readers of the example workbook
     libreoffice-dev python3-uno                         # the Calc add-in: SDK, tests through UNO
+    python3-dev pybind11-dev python3-pybind11 python3-numpy  # the Python module
+    python3-build python3-venv python3-matplotlib       # its wheel, the wheel's test, its picture
 )
 
 missing=()

@@ -110,9 +110,9 @@ const FunctionBinding* FindFunction(const char* name) {
     return nullptr;
 }
 
-bool IsMessageOf(const FunctionBinding* binding, const std::string& text) {
+Message MessageOf(const FunctionBinding* binding, const std::string& text) {
     for (const Message* message = binding->messages; *message != MessageCount; ++message) {
-        if (FillsFormat(text, MessageText(*message))) return true;
+        if (FillsFormat(text, MessageText(*message))) return *message;
     }
-    return false;
+    return MessageCount;
 }

@@ -43,7 +43,11 @@ std::string Signature(const RegistrationEntry* function);
 // The function of that name in any letter case, or null.
 const FunctionBinding* FindFunction(const char* name);
 
-// True when a text result is one of the function's messages with its blank filled in
-// (a name for %s, a whole number for %i); a text cut at 255 characters need only begin
-// like one.
-bool IsMessageOf(const FunctionBinding* binding, const std::string& text);
+// The message of the function's list that a text result is, its blank filled in (a name
+// for %s, a whole number for %i; a text cut at 255 characters need only begin like one);
+// MessageCount when it is none of them.
+Message MessageOf(const FunctionBinding* binding, const std::string& text);
+
+inline bool IsMessageOf(const FunctionBinding* binding, const std::string& text) {
+    return MessageOf(binding, text) != MessageCount;
+}

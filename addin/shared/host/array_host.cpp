@@ -1,5 +1,5 @@
-// Excel's side of the C API as the Calc add-in needs it, and nothing more. The Calc
-// translation hands every range and inline array to the worksheet functions as an
+// Excel's side of the C API as the Calc add-in and the Python module need it, and nothing
+// more. Both hand every range, inline array or sequence to the worksheet functions as an
 // xltypeMulti array of values, the form Excel's xlCoerce makes of a range; the functions
 // still ask xlCoerce for that array and give it back with xlFree. So xlCoerce of an
 // array to an array answers with the same cells, which stay owned by the caller, and
@@ -7,7 +7,7 @@
 // value it cannot convert.
 //
 // The substitute host used by the tests and the command line is not linked in its place:
-// it records every call and keeps a sheet of cells, state that would only grow in a Calc
+// it records every call and keeps a sheet of cells, state that would only grow in a
 // process that runs for days, and it exports its recording functions.
 #include <cstdarg>
 

@@ -1,5 +1,5 @@
-// The worksheet functions as the Calc component links them: against its own host, which
-// answers xlCoerce of an array and xlFree only.
+// The worksheet functions as the Calc component and the Python module link them: against
+// the array host, which answers xlCoerce of an array and xlFree only.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""The Python module against the kelvaran command, bit for bit: every function, every
+message, the names engineers type, and arrays of temperatures across the joints of the
+intervals, each element compared with what kelvaran prints for the same arguments.
+
+usage: python_differential_test.py KELVARAN (with the module on PYTHONPATH)"""
+import concurrent.futures
+import math
+import os
+import subprocess
+import sys
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tests"))
+import kelvaran  # noqa: E402
+from typed_names import TYPED_NAMES, command_arguments  # noqa: E402
+
+# The Python function of each worksheet function, and how its arguments are passed.
+FUNCTIONS = {
+    "Weight": kelvaran.molecular_weight,
+    "Formation": kelvaran.heat_of_formation,
+    "SpecificHeat": kelvaran.specific_heat,
+    "Enthalpy": kelvaran.enthalpy,
+    "Entropy": kelvaran.entropy,
+    "MixWeight": kelvaran.mixture_weight,
+    "MixSpecificHeat": kelvaran.mixture_specific_heat,
+    "MixEnthalpy": kelvaran.mixture_enthalpy,
+    "MixEntropy": kelvaran.mixture_entropy,
+}
+
+GASES = ["H2O", "N2", "O2", "CO2", "CO", "Co", "CH4", "e-", "Cs", "CS", "Ar", "Water", "methane", "C8H18(L), n-octa"]
+CONDENSED = ["Al(cr)", "Al(L)", "H2O(L)", "Octane", "ZrO2(L)"]
+MIXTURES = [
+    (["N2", "O2"], [0.79, 0.21]),
+    (["N2", "O2", "Ar", "CO2"], [0.78084, 0.209476, 0.00934, 0.000314]),
+    (["Methane", "Ethane", "Propane", "isoButane", "Butane", "isoPentane", "Pentane", "Hexane", "Benzene",
+      "Heptane", "Octane", "isoOctane"], [0.1, 0.2, 0.15, 0.05, 0.12, 0.08, 0.09, 0.11, 0.06, 0.07, 0.13, 0.14]),
+    (["CO", "H2O", "Co"], [1, 2, 0]),
+    (["H2O", "H2O(L)"], [1, 1]),
+    (["N2", "Xyz"], [1, 1]),
+    (["N2", "O2"], [1, -1]),
+    (["N2", "O2"], [0, 0]),
+    (["N2", "O2"], [1, 2, 3]),
+    (["N2", "O2"], [9e307, 9e307]),
+]
+# Sequences of one member are one-cell ranges, which the command line cannot write (it
+# passes a lone value as typed): the error table covers them.
+
+
+def joints(name):
+    """Temperatures at, inside and just outside each interval of the substance."""
+    temperatures = [0.0, 50.0, 25000.0]
+    for record in kelvaran.species():
+        if record.formula == name or record.name.lower() == name.lower() or record.formula.lower() == name.lower():
+            for low, high in record.intervals:
+                temperatures += [low, high, (low + high) / 2, math.nextafter(low, 0), math.nextafter(high, 1e9)]
+            break
+    return sorted(set(temperatures))
+
+
+def kelvaran_result(program, function, arguments):
+    """What kelvaran prints: a float, or the message text."""
+    columns = [[[v] for v in a] if isinstance(a, list) else a for a in arguments]  # sequences as columns
+    done = subprocess.run([program, function] + command_arguments(columns), capture_output=True)
+    text = done.stdout.decode("utf-8").rstrip("\n")
+    if done.returncode == 0:
+        return float(text)
+    if done.returncode == 1:
+        return text
+    raise RuntimeError("kelvaran %s %s: %s" % (function, arguments, done.stderr.decode()))
+
+
+def python_result(function, arguments):
+    try:
+        return FUNCTIONS[function](*arguments)
+    except kelvaran.KelvaranError as e:
+        return e.text
+
+
+def cases():
+    """(function, arguments): one call each; arrays of temperatures come later."""
+    calls = []
+    for function, arguments, _ in TYPED_NAMES:
+        if function in FUNCTIONS:
+            calls.append((function, [[cell for row in a for cell in row] if isinstance(a, list) else a
+                                     for a in arguments]))
+    for name in GASES + CONDENSED + ["Unobtainium", "", "x" * 255, "N\u00e9on", "Wasser\u540d"]:
+        calls += [("Weight", [name]), ("Formation", [name])]
+    for pressure in [1e-9, 0.99e-9, 1.0, 101.325, 99999999.0, 1e8, 0.0, -1.0]:
+        calls += [("Entropy", ["N2", 1000.0, pressure]), ("Entropy", ["Xyz", 1000.0, pressure])]
+        calls.append(("MixEntropy", [["N2", "O2"], [0.79, 0.21], 1000.0, pressure]))
+    for names, fractions in MIXTURES:
+        calls.append(("MixWeight", [names, [float(x) for x in fractions]]))
+        for t in [200.0, 1000.0, 5000.0, 7000.0]:
+            for function in ["MixSpecificHeat", "MixEnthalpy"]:
+                calls.append((function, [names, [float(x) for x in fractions], t]))
+            calls.append(("MixEntropy", [names, [float(x) for x in fractions], t, 50.0]))
+    return calls
+
+
+def array_cases():
+    """(function, fixed arguments, temperatures, pressure or None) for calls over arrays:
+    the names above and every 40th substance of the catalogue."""
+    arrays = []
+    for name in GASES + CONDENSED + [record.formula for record in kelvaran.species()[::40]]:
+        ts = joints(name)
+        arrays += [("SpecificHeat", [name], ts, None), ("Enthalpy", [name], ts, None),
+                   ("Entropy", [name], ts, 20.0)]
+    for names, fractions in MIXTURES[:5]:
+        ts, fractions = joints(names[0]), [float(x) for x in fractions]
+        arrays += [("MixSpecificHeat", [names, fractions], ts, None), ("MixEntropy", [names, fractions], ts, 300.0)]
+    return arrays
+
+
+def same(a, b):
+    if isinstance(a, float) and isinstance(b, float):
+        return a == b and math.copysign(1, a) == math.copysign(1, b)
+    return a == b
+
+
+def main(program):
+    failures = []
+    calls = cases()
+    for function, fixed, ts, pressure in array_cases():
+        calls += [(function, fixed + [t] + ([pressure] if pressure is not None else [])) for t in ts]
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        expected = list(pool.map(lambda call: kelvaran_result(program, *call), calls))
+    wanted = dict((repr(call), want) for call, want in zip(calls, expected))
+
+    for (function, arguments), want in zip(calls, expected):
+        got = python_result(function, arguments)
+        if not same(got, want):
+            failures.append("%s%r gives %r, kelvaran %r" % (function, tuple(arguments), got, want))
+
+    # The same calls over arrays: NaN where kelvaran prints a text, the first text raised.
+    for function, fixed, ts, pressure in array_cases():
+        extra = [] if pressure is None else [np.full(len(ts), pressure)]
+        values = FUNCTIONS[function](*fixed, np.array(ts), *extra, errors="nan")
+        wants = [wanted[repr((function, fixed + [t] + ([pressure] if pressure is not None else [])))] for t in ts]
+        for t, got, want in zip(ts, values, wants):
+            if isinstance(want, str) != math.isnan(got) or (not isinstance(want, str) and not same(float(got), want)):
+                failures.append("%s(%r, T=%r) over an array gives %r, kelvaran %r" % (function, fixed, t, got, want))
+        try:
+            FUNCTIONS[function](*fixed, np.array(ts), *extra)
+            raised = None
+        except kelvaran.KelvaranError as e:
+            raised = (e.text, e.index[0])
+        first = next(((w, k) for k, w in enumerate(wants) if isinstance(w, str)), None)
+        if raised != first:
+            failures.append("%s(%r) over an array raises %r, the first text is %r" % (function, fixed, raised, first))
+
+    for f in failures[:50]:
+        print(f)
+    print("%d calls compared with kelvaran, %d differences" % (len(calls), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))
