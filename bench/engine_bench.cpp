@@ -74,6 +74,37 @@ void EntropyOfTwelveFuelGases(benchmark::State& state) {
 }
 BENCHMARK(EntropyOfTwelveFuelGases);
 
+// The loops that the Python module runs over arrays (bench/python_bench.py), made here of
+// engine calls alone: the figure per value that the module's calls are held against.
+std::vector<double> Temperatures(int count, double from, double to) {
+    std::vector<double> t(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) t[static_cast<size_t>(i)] = from + (to - from) * i / (count - 1);
+    return t;
+}
+
+void EnthalpyOverAMillionTemperatures(benchmark::State& state) {
+    const std::vector<double> t = Temperatures(1000000, 300, 5000);
+    std::vector<double> h(t.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < t.size(); ++i) h[i] = SpeciesEnthalpy("H2O", t[i]);
+        benchmark::DoNotOptimize(h.data());
+    }
+}
+BENCHMARK(EnthalpyOverAMillionTemperatures)->Unit(benchmark::kMillisecond);
+
+void TwelveGasEntropyOverAHundredThousandTemperatures(benchmark::State& state) {
+    const char* names[] = {"Methane", "Ethane", "Propane", "isoButane", "Butane", "isoPentane", "Pentane",
+                           "Hexane", "Benzene", "Heptane", "Octane", "isoOctane", nullptr};
+    const double fractions[] = {0.1, 0.2, 0.15, 0.05, 0.12, 0.08, 0.09, 0.11, 0.06, 0.07, 0.13, 0.14};
+    const std::vector<double> t = Temperatures(100000, 300, 3000);
+    std::vector<double> s(t.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < t.size(); ++i) s[i] = MixtureEntropy(names, fractions, t[i], 101.325);
+        benchmark::DoNotOptimize(s.data());
+    }
+}
+BENCHMARK(TwelveGasEntropyOverAHundredThousandTemperatures)->Unit(benchmark::kMillisecond);
+
 // Prints the usual report, then the medians against the floor's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -90,9 +121,9 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const double floor = medians_["KeyFloor"];
-        std::printf("\n%-26s %12s %10s\n", "median CPU time", "ns", "x floor");
+        std::printf("\n%-48s %14s %10s\n", "median CPU time", "ns", "x floor");
         for (const std::string& name : order_) {
-            std::printf("%-26s %12.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
+            std::printf("%-48s %14.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
         }
     }
 
