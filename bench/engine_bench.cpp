@@ -1,26 +1,35 @@
-// Per-call cost of the engine against the floor: one bare pass over the species table
-// that only reads each record's name and formula pointers. Every lookup is a linear scan,
-// so a call that scans the whole table should cost little more than that pass.
+// Per-call cost of the engine against the floor: one pass over the species table's scan
+// keys that only reads them, 16 records at a time. Every lookup is such a pass that
+// stops at the first exact match, so a call that scans the whole table should cost
+// little more. After the runs a table gives each call's median CPU time and its ratio
+// to the floor's.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "addin/data/species_table.h"
 #include "addin/engine/mixture_properties.h"
+#include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
 
 namespace {
 
-void TableFloor(benchmark::State& state) {
+void KeyFloor(benchmark::State& state) {
+    const int32_t blocks = static_cast<int32_t>(KeyBlocksFor(static_cast<size_t>(SpeciesKeys.count)));
     for (auto _ : state) {
-        uintptr_t touched = 0;
-        for (const SpeciesInterval* r = SpeciesTable; r->name != nullptr; ++r) {
-            touched += reinterpret_cast<uintptr_t>(r->formula);
+        __m128i seen = _mm_setzero_si128();
+        for (int32_t b = 0; b < blocks; ++b) {
+            const KeyBlock& block = SpeciesKeys.scan[b];
+            seen = _mm_or_si128(seen, _mm_load_si128(reinterpret_cast<const __m128i*>(block.first)));
+            seen = _mm_or_si128(seen, _mm_load_si128(reinterpret_cast<const __m128i*>(block.second)));
         }
-        benchmark::DoNotOptimize(touched);
+        benchmark::DoNotOptimize(seen);
     }
 }
-BENCHMARK(TableFloor);
+BENCHMARK(KeyFloor);
 
 void EnthalpyFirstSubstance(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("e-", 500));
@@ -32,6 +41,12 @@ void EnthalpyLastSubstance(benchmark::State& state) {
 }
 BENCHMARK(EnthalpyLastSubstance);
 
+// No record matches exactly, so the whole table is scanned.
+void EnthalpyIgnoringCase(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("water", 500));
+}
+BENCHMARK(EnthalpyIgnoringCase);
+
 void EnthalpyNotFound(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("Unobtainium", 500));
 }
@@ -42,7 +57,13 @@ void WeightNotFound(benchmark::State& state) {
 }
 BENCHMARK(WeightNotFound);
 
-// The fuel-gas mixture of the example workbook.
+void LastSubstanceNumber(benchmark::State& state) {
+    int32_t count;
+    for (auto _ : state) benchmark::DoNotOptimize(SubstanceNumber(2035, &count));
+}
+BENCHMARK(LastSubstanceNumber);
+
+// The fuel-gas mixture of the example workbook, names as the workbook writes them.
 void EntropyOfTwelveFuelGases(benchmark::State& state) {
     const char* names[] = {"Methane", "Ethane", "Propane", "isoButane", "Butane", "isoPentane", "Pentane",
                            "Hexane", "Benzene", "Heptane", "Octane", "isoOctane", nullptr};
@@ -51,6 +72,44 @@ void EntropyOfTwelveFuelGases(benchmark::State& state) {
 }
 BENCHMARK(EntropyOfTwelveFuelGases);
 
+// Prints the usual report, then the medians against the floor's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && order_.size() < medians_.size()) {
+                order_.push_back(run.run_name.function_name);
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double floor = medians_["KeyFloor"];
+        std::printf("\n%-26s %12s %10s\n", "median CPU time", "ns", "x floor");
+        for (const std::string& name : order_) {
+            std::printf("%-26s %12.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
+        }
+    }
+
+private:
+    std::map<std::string, double> medians_;
+    std::vector<std::string> order_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// Seven repetitions unless the command line says otherwise.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=7";
+    arguments.insert(arguments.begin() + 1, repetitions.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """How long LibreOffice Calc takes for one hard recalculation of the example workbook with
-Kelvaran.oxt, beside the same for the workbook with every cell that calls the add-in
-replaced by its value (the floor: Calc's own work on the rest of the formulas).
-Medians of 7 recalculations, after one to warm up. Not a test: run by hand.
+Kelvaran.oxt, beside the same for the workbook with every call of the add-in replaced by
+the cheapest call, Weight("H") (Calc's own way of calling an add-in, with almost no
+engine work), and with every such cell replaced by its value (the floor: Calc's own work
+on the rest of the formulas). Medians of 7 recalculations, after one to warm up. Not a
+test: run by hand.
 
 usage: bench/libreoffice_recalc.py dist/Kelvaran.oxt dist/example_spreadsheet.xls [WORK_DIR]"""
 import os
@@ -28,9 +30,14 @@ def median_recalculation(doc):
     return statistics.median(times)
 
 
-def replace_addin_calls(doc):
+CHEAPEST = '=%sWEIGHT("H")' % PREFIX
+
+
+def replace_addin_calls(doc, formula=None):
     """Every formula cell that calls the add-in becomes its current value; an array
-    formula (a row result) is replaced as a whole. Returns the number of cells."""
+    formula (a row result) is replaced as a whole. With a formula, the first cell of each
+    takes that formula instead, so that Calc makes as many calls. Returns the number of
+    calls replaced."""
     count = 0
     for index in range(doc.Sheets.getCount()):
         sheet = doc.Sheets.getByIndex(index)
@@ -55,6 +62,8 @@ def replace_addin_calls(doc):
                             target.setString(value)
                         else:
                             target.setValue(value)
+                    if formula:
+                        cells[0].setFormula(formula)
                     count += 1
     return count
 
@@ -63,12 +72,18 @@ def main(extension, workbook, work_dir):
     with OfficeSession(work_dir, extension) as office:
         doc = office.open(workbook)
         live = median_recalculation(doc)
-        cells = replace_addin_calls(doc)
+        doc.close(True)
+        doc = office.open(workbook)
+        calls = replace_addin_calls(doc, CHEAPEST)
+        cheapest = median_recalculation(doc)
+        replace_addin_calls(doc)
         floor = median_recalculation(doc)
     print("hard recalculation, median of %d:" % REPETITIONS)
-    print("  with the add-in:                     %8.1f ms" % (live * 1000))
-    print("  add-in calls replaced by values:     %8.1f ms  (%d cells)" % (floor * 1000, cells))
-    print("  ratio:                               %8.2f" % (live / floor))
+    print("  with the add-in:                     %8.1f ms  (%d calls)" % (live * 1000, calls))
+    print("  every call Weight(\"H\"):             %8.1f ms" % (cheapest * 1000))
+    print("  add-in calls replaced by values:     %8.1f ms" % (floor * 1000))
+    print("  Calc's path per call:                %8.2f us" % ((cheapest - floor) / calls * 1e6))
+    print("  the workbook's calls beyond it:      %8.1f ms" % ((live - cheapest) * 1000))
 
 
 if __name__ == "__main__":

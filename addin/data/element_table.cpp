@@ -1,7 +1,7 @@
 // Symbols, names and atomic weights as published with the add-in.
 #include "element_table.h"
 
-const ElementRecord ElementTable[] = {
+constexpr ElementRecord ElementTable[] = {
     {1, "H", "Hydrogen", 1.00784},
     {2, "He", "Helium", 4.0026022},
     {3, "Li", "Lithium", 6.938},
@@ -122,3 +122,12 @@ const ElementRecord ElementTable[] = {
     {118, "Uuo", "Ununoctium", 294},
     {-1, nullptr, nullptr, -999},
 };
+
+static_assert(sizeof ElementTable / sizeof ElementTable[0] == ElementCount + 1, "one row per element and the end row");
+
+// What the lookups scan, made from the rows above by the compiler.
+namespace {
+constexpr auto Keys = BuildKeyArrays<ElementCount>(
+    ElementTable, [](const ElementRecord& e) { return e.symbol; }, [](const ElementRecord& e) { return e.name; });
+}  // namespace
+constexpr NameKeys ElementKeys = {Keys.scan.data(), Keys.check.data(), ElementCount};

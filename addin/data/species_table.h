@@ -4,7 +4,10 @@
 // whose name and formula are null.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "name_keys.h"
 
 struct SpeciesInterval {
     const char* name;      // common name, "" when the substance has none; null ends the table
@@ -22,3 +25,25 @@ struct SpeciesInterval {
 };
 
 extern const SpeciesInterval SpeciesTable[];
+
+// Built from the table when it is compiled (see the end of species_table.cpp):
+// the keys of each record's formula and common name that the lookups scan, and the
+// records where a substance opens, the formula differing byte for byte from the record
+// before.
+extern const NameKeys SpeciesKeys;
+extern const RecordSet SubstanceOpenings;
+
+template <size_t Records>
+constexpr KeyArrays<Records> SpeciesKeyArrays(const SpeciesInterval* table) {
+    return BuildKeyArrays<Records>(
+        table, [](const SpeciesInterval& r) { return r.formula; }, [](const SpeciesInterval& r) { return r.name; });
+}
+
+template <size_t Records>
+constexpr RecordBits<Records> SubstanceOpeningBits(const SpeciesInterval* table) {
+    RecordBits<Records> bits{};
+    for (size_t i = 0; i < Records; ++i) {
+        if (i == 0 || !SameBytes(table[i].formula, table[i - 1].formula)) bits[i / 64] |= uint64_t{1} << (i % 64);
+    }
+    return bits;
+}

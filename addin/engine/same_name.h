@@ -17,10 +17,3 @@ inline bool SameName(const char* a, const char* b) {
         if (cx == 0) return true;
     }
 }
-
-// A cheap first test for scans: names whose keys differ are never the same name. Bit 5
-// folds every capital onto its small letter; the few other bytes that it pairs up only
-// cost a full comparison.
-inline unsigned NameKey(const char* name) {
-    return static_cast<unsigned char>(name[0]) | 0x20u;
-}

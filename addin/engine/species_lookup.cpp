@@ -7,56 +7,129 @@
 
 namespace {
 
-// The first-byte key rejects almost every record before any whole name is compared,
-// so a scan of the table costs little more than reading its pointers.
+enum NameMatch { NoMatch, LooseMatch, ExactMatch };
+
 struct SearchName {
-    explicit SearchName(const char* name) : text(name), key(NameKey(name)) {}
+    explicit SearchName(const char* name) : text(name), key(NameKeyOf(name)) {}
     const char* text;
-    unsigned key;
+    NameKey key;
 };
 
-inline bool Matches(const SpeciesInterval& record, const SearchName& search) {
-    return (NameKey(record.formula) == search.key && SameName(record.formula, search.text)) ||
-           (NameKey(record.name) == search.key && record.name[0] != '\0' && SameName(record.name, search.text));
+// An empty entry (a record without common name) matches nothing.
+NameMatch MatchEntry(const char* entry, const SearchName& search) {
+    if (entry[0] == '\0' || !SameName(entry, search.text)) return NoMatch;
+    return std::strcmp(entry, search.text) == 0 ? ExactMatch : LooseMatch;
+}
+
+NameMatch MatchPair(const char* first, const char* second, const SearchName& search) {
+    const NameMatch a = MatchEntry(first, search);
+    if (a == ExactMatch) return a;
+    const NameMatch b = MatchEntry(second, search);
+    return b > a ? b : a;
+}
+
+NameMatch MatchRecord(const SpeciesInterval& record, const SearchName& search) {
+    return MatchPair(record.formula, record.name, search);
 }
 
 }  // namespace
 
-const SpeciesInterval* FindSpecies(const char* name) {
+// The scans visit only the records whose keys agree with the name, in table order, which
+// are all the records that can match (name_keys.h); the first exact match ends a scan.
+
+const SpeciesInterval* FindSpecies(const char* name, bool* exact) {
+    *exact = false;
     if (name == nullptr) return nullptr;
     const SearchName search(name);
-    for (const SpeciesInterval* record = SpeciesTable; record->name != nullptr; ++record) {
-        if (Matches(*record, search)) return record;
-    }
-    return nullptr;
+    const SpeciesInterval* found = nullptr;
+    ScanKeys(SpeciesKeys, search.key, [&](int32_t i) {
+        const NameMatch match = MatchRecord(SpeciesTable[i], search);
+        if (match == ExactMatch) {
+            *exact = true;
+            found = &SpeciesTable[i];
+            return true;
+        }
+        if (match == LooseMatch && found == nullptr) found = &SpeciesTable[i];
+        return false;
+    });
+    return found;
 }
 
+const SpeciesInterval* FindSpecies(const char* name) {
+    bool exact;
+    return FindSpecies(name, &exact);
+}
+
+// One pass decides both ways: the first exact match with the temperature ends it; a loose
+// one is only a candidate until the end shows that no exact match exists.
 const SpeciesInterval* FindInterval(const char* name, double temperature, int32_t* code) {
-    bool nameMatched = false;
+    bool exactSeen = false;
+    bool looseSeen = false;
+    const SpeciesInterval* exact = nullptr;
+    const SpeciesInterval* loose = nullptr;
     if (name != nullptr) {
         const SearchName search(name);
-        for (const SpeciesInterval* record = SpeciesTable; record->name != nullptr; ++record) {
-            if (!Matches(*record, search)) continue;
-            nameMatched = true;
-            if (record->tmin <= temperature && temperature <= record->tmax) {
-                *code = StatusOk;
-                return record;
+        ScanKeys(SpeciesKeys, search.key, [&](int32_t i) {
+            const SpeciesInterval& record = SpeciesTable[i];
+            const NameMatch match = MatchRecord(record, search);
+            if (match == NoMatch) return false;
+            const bool contains = record.tmin <= temperature && temperature <= record.tmax;
+            if (match == ExactMatch) {
+                exactSeen = true;
+                if (contains) exact = &record;
+                return contains;
             }
-        }
+            looseSeen = true;
+            if (contains && loose == nullptr) loose = &record;
+            return false;
+        });
     }
-    *code = nameMatched ? StatusTemperatureOutOfRange : StatusNotFound;
-    return nullptr;
+    const SpeciesInterval* found = exactSeen ? exact : loose;
+    *code = found != nullptr                ? StatusOk
+            : exactSeen || looseSeen        ? StatusTemperatureOutOfRange
+                                            : StatusNotFound;
+    return found;
 }
 
+const ElementRecord* FindElement(const char* name, bool* exact) {
+    *exact = false;
+    if (name == nullptr) return nullptr;
+    const SearchName search(name);
+    const ElementRecord* found = nullptr;
+    ScanKeys(ElementKeys, search.key, [&](int32_t i) {
+        const NameMatch match = MatchPair(ElementTable[i].name, ElementTable[i].symbol, search);
+        if (match == ExactMatch) {
+            *exact = true;
+            found = &ElementTable[i];
+            return true;
+        }
+        if (match == LooseMatch && found == nullptr) found = &ElementTable[i];
+        return false;
+    });
+    return found;
+}
+
+// The bits set in x, in plain arithmetic: the shipped files may not assume a popcount
+// instruction.
+static int32_t CountBits(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((x * 0x0101010101010101u) >> 56);
+}
+
+// Counts the openings a word of 64 records at a time.
 const SpeciesInterval* SubstanceNumber(int32_t n, int32_t* substanceCount) {
     int32_t opened = 0;
-    const char* previousFormula = nullptr;
-    for (const SpeciesInterval* record = SpeciesTable; record->name != nullptr; ++record) {
-        if (previousFormula == nullptr || std::strcmp(record->formula, previousFormula) != 0) {
-            ++opened;
-            if (opened == n) return record;
+    const int32_t words = (SubstanceOpenings.count + 63) / 64;
+    for (int32_t w = 0; w < words; ++w) {
+        uint64_t bits = SubstanceOpenings.words[w];
+        const int32_t inWord = CountBits(bits);
+        if (n > opened && n <= opened + inWord) {
+            for (int32_t skip = n - opened - 1; skip > 0; --skip) bits &= bits - 1;
+            return &SpeciesTable[w * 64 + __builtin_ctzll(bits)];
         }
-        previousFormula = record->formula;
+        opened += inWord;
     }
     *substanceCount = opened;
     return nullptr;

@@ -1,18 +1,32 @@
-// Finding records of the species table by name, temperature or substance number.
+// Finding records of the species table and rows of the element table by name,
+// temperature or substance number.
 #pragma once
 
 #include <cstdint>
 
+#include "addin/data/element_table.h"
 #include "addin/data/species_table.h"
 
-// A record matches a name by its common name (when it has one) or by its formula.
-// The first record in table order that matches the name, or null.
+// A name resolves once per lookup. A record matches a name by its common name (when it
+// has one) or by its formula, an element row by its name or symbol. When some entry that
+// a lookup searches equals the name byte for byte, only such exact matches count;
+// otherwise entries equal to it under SameName count. So "CO" is carbon monoxide and
+// "Co" cobalt, while "co" and "h2o" still find the first record whatever its case.
+// Within the matches that count, the first in table order wins.
+
+// The first record that matches the name, or null. *exact tells whether the record
+// matches byte for byte; with exact false no record of the table does.
+const SpeciesInterval* FindSpecies(const char* name, bool* exact);
 const SpeciesInterval* FindSpecies(const char* name);
 
-// The first record that matches the name and whose interval contains T, ends included.
-// Without one, null and *code is StatusTemperatureOutOfRange when the name matched some
-// record, else StatusNotFound; with one, *code is StatusOk.
+// The first matching record whose interval contains T, ends included. Without one, null
+// and *code is StatusTemperatureOutOfRange when the name matched some record (counting
+// only exact matches when there are any), else StatusNotFound; with one, *code is
+// StatusOk. The temperature never makes a lookup fall back from exact to loose matches.
 const SpeciesInterval* FindInterval(const char* name, double temperature, int32_t* code);
+
+// The first element row whose name or symbol matches the name, or null; *exact as above.
+const ElementRecord* FindElement(const char* name, bool* exact);
 
 // The first record of the n-th distinct substance, counted from 1; a new substance opens
 // wherever the formula differs byte for byte from the record before. Null when there

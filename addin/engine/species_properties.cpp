@@ -5,7 +5,6 @@
 
 #include "addin/data/element_table.h"
 #include "engine_status.h"
-#include "same_name.h"
 #include "species_lookup.h"
 #include "thermo_constants.h"
 
@@ -17,18 +16,16 @@
 #endif
 
 double MolecularWeight(const char* name) {
-    if (name != nullptr) {
-        const unsigned key = NameKey(name);
-        for (const ElementRecord* row = ElementTable; row->name != nullptr; ++row) {
-            if ((NameKey(row->name) == key && SameName(row->name, name)) ||
-                (NameKey(row->symbol) == key && SameName(row->symbol, name))) {
-                return SetStatus(StatusOk, 0, row->weight);
-            }
-        }
-    }
-    const SpeciesInterval* record = FindSpecies(name);
-    if (record == nullptr) return SetStatus(StatusNotFound, 0, NoValue);
-    return SetStatus(StatusOk, 0, record->weight);
+    // Both tables take part in one resolution of the name: an exact match in either wins
+    // over a loose one in either, and within each kind the element table comes first.
+    bool elementExact;
+    const ElementRecord* element = FindElement(name, &elementExact);
+    if (element != nullptr && elementExact) return SetStatus(StatusOk, 0, element->weight);
+    bool speciesExact;
+    const SpeciesInterval* record = FindSpecies(name, &speciesExact);
+    if (record != nullptr && (speciesExact || element == nullptr)) return SetStatus(StatusOk, 0, record->weight);
+    if (element != nullptr) return SetStatus(StatusOk, 0, element->weight);
+    return SetStatus(StatusNotFound, 0, NoValue);
 }
 
 double HeatOfFormation(const char* name) {

@@ -4,7 +4,8 @@
 // failure.
 #pragma once
 
-// Atomic weight from the element table (name, then symbol), else the species' weight.
+// Atomic weight from the element table (name, then symbol), else the species' weight;
+// a byte-for-byte match in either table wins over one that ignores case.
 double MolecularWeight(const char* name);
 
 // formation / weight of the first matching species.

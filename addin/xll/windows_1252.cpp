@@ -80,11 +80,20 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
 
 bool Utf8ToWindows1252(const std::string& utf8, std::string* bytes) {
     bytes->clear();
+    bool whole = true;
     for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
         char32_t c;
         unsigned char b;
-        if (!NextCharacter(utf8, &i, &c) || !Windows1252Byte(c, &b)) return false;
+        if (!NextCharacter(utf8, &i, &c)) {
+            i = start + 1;  // one "?" for the first byte that does not fit, then go on
+            b = '?';
+            whole = false;
+        } else if (!Windows1252Byte(c, &b)) {
+            b = '?';
+            whole = false;
+        }
         *bytes += static_cast<char>(b);
     }
-    return true;
+    return whole;
 }

@@ -15,6 +15,7 @@ bool Windows1252Byte(char32_t character, unsigned char* byte);
 // UTF-8 for Windows-1252 bytes.
 std::string Windows1252ToUtf8(const std::string& bytes);
 
-// Windows-1252 bytes for UTF-8 text; false when the text is not well-formed UTF-8 or holds
-// a character that the code page lacks.
+// Windows-1252 bytes for UTF-8 text, as Windows converts a Unicode text for a program of
+// that code page: "?" for each character the code page lacks and for each byte that is
+// not well-formed UTF-8. False when anything was replaced.
 bool Utf8ToWindows1252(const std::string& utf8, std::string* bytes);

@@ -3,7 +3,9 @@
 //   kelvaran FUNCTION ARGUMENT...     kelvaran --help
 // Prints a number with 17 significant digits, a text as it stands, a row as cells
 // separated by tabs. Exit status 0 for a number or a row, 1 for a message text, 2 for a
-// usage error.
+// usage error. Arguments arrive in the terminal's UTF-8 and become Windows-1252 bytes, as
+// Excel hands texts to the add-in ("?" for what the code page lacks); everything printed
+// goes back to UTF-8, so the terminal shows what the cell shows.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +44,15 @@ void PrintHelp() {
         "as tab-separated cells. Exit status: 0 number or row, 1 message text, 2 usage error.\n");
 }
 
+// problem is in Windows-1252, like the arguments it quotes.
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "kelvaran: %s\nusage: kelvaran FUNCTION ARGUMENT... (kelvaran --help lists the functions)\n",
-                 problem.c_str());
+                 Windows1252ToUtf8(problem).c_str());
     return ExitUsage;
 }
 
 // One argument converted by its registered type letter; texts and lists are kept in values.
+// The limit of 255 counts code-page characters, as Excel's does.
 bool Convert(const RegistrationEntry& argument, const char* text, ExcelValues& values, ArgumentValue& out,
              std::string& problem) {
     const std::string what = std::string(argument.name) + " \"" + text + "\"";
@@ -92,7 +96,8 @@ void PrintCell(const XLOPER& cell) {
     if (cell.xltype == xltypeNum) {
         std::printf("%.17g", cell.val.num);
     } else if (cell.xltype == xltypeStr) {
-        std::fwrite(cell.val.str + 1, 1, static_cast<unsigned char>(cell.val.str[0]), stdout);
+        const std::string text(cell.val.str + 1, static_cast<unsigned char>(cell.val.str[0]));
+        std::fputs(Windows1252ToUtf8(text).c_str(), stdout);
     }
 }
 
@@ -104,8 +109,10 @@ int main(int argc, char** argv) {
         return ExitNumber;
     }
     if (argc < 2) return Usage("no function given");
-    const FunctionBinding* binding = FindFunction(argv[1]);
-    if (binding == nullptr) return Usage(std::string("no function named ") + argv[1]);
+    std::vector<std::string> texts(argc);
+    for (int k = 1; k < argc; ++k) Utf8ToWindows1252(argv[k], &texts[k]);
+    const FunctionBinding* binding = FindFunction(texts[1].c_str());
+    if (binding == nullptr) return Usage("no function named " + texts[1]);
     const RegistrationEntry* function = RegistrationOf(binding);
     const int expected = ArgumentCount(function);
     if (argc - 2 != expected) {
@@ -116,7 +123,7 @@ int main(int argc, char** argv) {
     std::vector<ArgumentValue> arguments(expected);
     for (int k = 1; k <= expected; ++k) {
         std::string problem;
-        if (!Convert(function[k], argv[1 + k], values, arguments[k - 1], problem)) return Usage(problem);
+        if (!Convert(function[k], texts[1 + k].c_str(), values, arguments[k - 1], problem)) return Usage(problem);
     }
 
     const LPXLOPER result = binding->invoke(arguments.data());

@@ -15,9 +15,12 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "office"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "office"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tests"))
 from addin_calls import kelvaran  # noqa: E402
 from office_session import SKIP, OfficeSession, office_available, shown  # noqa: E402
+from typed_names import TYPED_NAMES  # noqa: E402
 
 LONG = "x" * 5000
 # What the sheet holds before the formulas: (cell, content); "=" starts a formula.
@@ -164,8 +167,22 @@ def put(sheet, name, content):
         cell.setString(content)
 
 
+def calc_constant(value):
+    """A text, number or array constant in Calc's API notation."""
+    if isinstance(value, list):
+        return "{" + "|".join(";".join(calc_constant(v) for v in row) for row in value) + "}"
+    if isinstance(value, float):
+        return repr(value)
+    return '"' + value.replace('"', '""') + '"'
+
+
+# The names engineers type, shared with the kelvaran command's test.
+TYPED = [("=%s(%s)" % (function.upper(), ";".join(calc_constant(a) for a in arguments)), expected)
+         for function, arguments, expected in TYPED_NAMES]
+
+
 def expected_value(expected, program):
-    if isinstance(expected, str):
+    if isinstance(expected, (str, float)):
         return expected
     if expected[0] == "row":
         return kelvaran(program, expected[1], list(expected[2:]))
@@ -184,7 +201,7 @@ def check(sheet, row, formula, expected, program):
         cell = sheet.getCellByPosition(15, row)
         cell.setFormula(formula)
         got = shown(cell)
-        if isinstance(got, str) and want.startswith("[x") and len(want) == 254:
+        if isinstance(got, str) and isinstance(want, str) and want.startswith("[x") and len(want) == 254:
             want = want + "x"  # the cut text: "[" and 254 characters of the name
     return [] if got == want else ["%s gives %r, expected %r" % (formula, got, want)]
 
@@ -202,7 +219,7 @@ def main(extension, program, work_dir):
             if content != "=EMPTYCELL":
                 put(sheet, name, content)
         row = 0
-        for formula, expected in FORMULAS:
+        for formula, expected in FORMULAS + TYPED:
             failures += check(sheet, row, formula, expected, program)
             row += 1
         chain_cell = sheet.getCellByPosition(15, row)
@@ -229,7 +246,7 @@ def main(extension, program, work_dir):
     if failures:
         print("%d differences" % len(failures))
         return 1
-    print("%d formulas give the add-in's results" % (len(FORMULAS) + 1 + len(BAD)))
+    print("%d formulas give the add-in's results" % (len(FORMULAS) + len(TYPED) + 1 + len(BAD)))
     return 0
 
 

@@ -105,7 +105,7 @@ TEST(SpeciesTable, OrdersLabelsCaseFoldedWithPolymersAfterTheirMonomer) {
     EXPECT_GT(indexOf("JP-10(g)"), 0);
 }
 
-TEST(SpeciesTable, CarriesOneHundredAndEightCommonNamesOnTheirFormulas) {
+TEST(SpeciesTable, CarriesTheCommonNamesOnTheirFormulas) {
     std::set<std::string> names;
     int named = 0;
     for (int i = 0; SpeciesTable[i].name != nullptr; ++i) {
@@ -113,13 +113,13 @@ TEST(SpeciesTable, CarriesOneHundredAndEightCommonNamesOnTheirFormulas) {
         ++named;
         names.insert(SpeciesTable[i].name);
     }
-    EXPECT_EQ(names.size(), 108u);
-    EXPECT_EQ(named, 283);
+    EXPECT_EQ(names.size(), 100u);
+    EXPECT_EQ(named, 260);
 
     struct { const char* formula; const char* name; } cases[] = {
         {"Ag", "Silver"}, {"C6H6", "Benzene"}, {"C6H6(L)", "Benzene"}, {"C8H18(L), isooct", "Isooctane"},
-        {"C3H7, i-propyl", "IsopropylAlcohol"}, {"D", "Duterium"}, {"CS", "Cesium"}, {"Cs", "Cesium"},
-        {"SN", "Tin"}, {"Sn", "Tin"}, {"BH", "Bohrium"}, {"Zr", "Zirconium"}, {"N2", ""}, {"Al(cr)", ""},
+        {"C3H7, i-propyl", "IsopropylAlcohol"}, {"D", "Duterium"}, {"CS", ""}, {"Cs", "Cesium"},
+        {"SN", ""}, {"Sn", "Tin"}, {"BH", ""}, {"HF", ""}, {"NO", ""}, {"CO", "CarbonMonoxide"}, {"Zr", "Zirconium"}, {"N2", ""}, {"Al(cr)", ""},
     };
     for (const auto& c : cases) {
         bool found = false;

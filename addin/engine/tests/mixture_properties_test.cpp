@@ -56,11 +56,25 @@ TEST(Mixtures, WeightByMassShare) {
 }
 
 TEST(Mixtures, WeightMembersByElementWeightButPropertyPerSpeciesMass) {
-    // "CO" weighs as cobalt (58.9331955) while its property is carbon monoxide's.
-    const Mixture m({"CO", "N2"}, {1, 1});
-    const double wCO = 58.9331955, wN2 = 28.0134;
+    // "H" weighs as the element (1.00784) while its property is per its species record's mass.
+    const Mixture m({"H", "N2"}, {1, 1});
+    const double wH = 1.00784, wN2 = 28.0134;
     EXPECT_DOUBLE_EQ(m.SpecificHeat(300),
-                     (wCO * SpeciesSpecificHeat("CO", 300) + wN2 * SpeciesSpecificHeat("N2", 300)) / (wCO + wN2));
+                     (wH * SpeciesSpecificHeat("H", 300) + wN2 * SpeciesSpecificHeat("N2", 300)) / (wH + wN2));
+}
+
+// Formulas written in capitals are the molecules, not the elements whose symbols they spell.
+TEST(Mixtures, MembersNamedByFormulaAreTheMolecules) {
+    struct { const char* member; double weight; } cases[] = {
+        {"CO", 28.0101}, {"NO", 30.0061}, {"HF", 20.0063432}, {"Co", 58.9331955}, {"co", 58.9331955},
+    };
+    for (const auto& c : cases) {
+        const Mixture m({c.member, "N2"}, {0.5, 0.5});
+        EXPECT_DOUBLE_EQ(m.Weight(), (c.weight + 28.0134) / 2) << c.member;
+        EXPECT_DOUBLE_EQ(m.SpecificHeat(300), (c.weight * SpeciesSpecificHeat(c.member, 300) +
+                                               28.0134 * SpeciesSpecificHeat("N2", 300)) / (c.weight + 28.0134))
+            << c.member;
+    }
 }
 
 TEST(Mixtures, SingleMemberEntropyIsTheSpeciesEntropyAtFullPressure) {

@@ -72,15 +72,22 @@ TEST(HeatOfFormation, IsFormationPerUnitMass) {
     EXPECT_NEAR(SpeciesEnthalpy("H2O", 298.15), -241826 / 18.01528, 0.1);  // 6 parts in a million
 }
 
-TEST(MolecularWeight, ConsultsElementsBeforeSpecies) {
+// Names that read like element symbols in capitals are molecules: an exact match in
+// either table wins, and only a name that matches nothing exactly is looked up ignoring
+// case, element table first.
+TEST(MolecularWeight, ConsultsElementsBeforeSpeciesExactMatchesFirst) {
     struct { const char* name; double weight; } cases[] = {
         {"N", 14.00643},  {"Nitrogen", 14.00643}, {"nItRoGeN", 14.00643}, {"N2", 28.0134},
         {"O", 15.99903},  {"Oxygen", 15.99903},   {"O2", 31.9988},        {"O3", 47.9982},
         {"SO3", 80.0632}, {"Air", 28.9651159},    {"H", 1.00784},         {"C", 12.0096},
-        {"CO", 58.9331955}, {"co", 58.9331955},   {"NO", 259},            {"HF", 178.492},
-        {"CS", 132.9054519}, {"SN", 118.7107},    {"BI", 208.980401},     {"PO", 209},
-        {"CF", 251},      {"CN", 285},            {"ND", 144.2423},       {"BH", 272},
-        {"Ununoctium", 294}, {"e-", 0.00054858},  {"Water", 18.01528},
+        {"CO", 28.0101},  {"Co", 58.9331955},     {"co", 58.9331955},     {"Cobalt", 58.9331955},
+        {"NO", 30.0061},  {"No", 259},            {"HF", 20.0063432},     {"Hf", 178.492},
+        {"CS", 44.0757},  {"Cs", 132.9054519},    {"cs", 132.9054519},    {"SN", 46.0717},
+        {"Sn", 118.7107}, {"BI", 137.71547},      {"Bi", 208.980401},     {"PO", 46.973161},
+        {"CF", 31.0091032}, {"CN", 26.0174},      {"ND", 16.020802},      {"BH", 11.81894},
+        {"CO+", 28.0095514}, {"Co+", 58.9326514}, {"CS2", 76.1407},       {"Cs2", 265.8109},
+        {"Hafnium", 178.492}, {"Nobelium", 259},  {"Tin", 118.7107},      {"Cesium", 132.9054519},
+        {"Ununoctium", 294}, {"e-", 0.00054858},  {"Water", 18.01528},    {"h2o", 18.01528},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MolecularWeight(c.name), c.weight) << c.name;
@@ -134,9 +141,10 @@ TEST(SpeciesProperties, NameLetterCaseDoesNotMatter) {
         EXPECT_EQ(SpeciesSpecificHeat(name, 500), SpeciesSpecificHeat("H2O", 500)) << name;
         EXPECT_EQ(SpeciesEntropy(name, 500, 50), SpeciesEntropy("H2O", 500, 50)) << name;
     }
-    // Letter case and table order: "co" is carbon monoxide, "Cobalt" the metal vapour.
+    // "CO" and "Co" are themselves; "co" matches neither exactly and is the first of them.
     EXPECT_EQ(SpeciesSpecificHeat("co", 300), SpeciesSpecificHeat("CO", 300));
-    EXPECT_NE(SpeciesSpecificHeat("Cobalt", 300), SpeciesSpecificHeat("CO", 300));
+    EXPECT_EQ(SpeciesSpecificHeat("Cobalt", 300), SpeciesSpecificHeat("Co", 300));
+    EXPECT_NE(SpeciesSpecificHeat("Co", 300), SpeciesSpecificHeat("CO", 300));
 }
 
 }  // namespace

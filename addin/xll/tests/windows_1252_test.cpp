@@ -37,9 +37,15 @@ TEST(Windows1252, Utf8BothWays) {
     std::string bytes;
     ASSERT_TRUE(Utf8ToWindows1252("N\u00E9on \u2013 \u20AC", &bytes));
     EXPECT_EQ(bytes, "N\xE9on \x96 \x80");
-    // Characters outside the code page, and malformed or overlong UTF-8.
-    for (const char* refused : {"\u0100", "\U0001F600", "\xC3", "\xC0\x80", "\xE2\x82", "\xFF", "\xED\xA0\x80"}) {
-        EXPECT_FALSE(Utf8ToWindows1252(refused, &bytes)) << refused;
+    // Characters outside the code page, and malformed or overlong UTF-8: a "?" each, as
+    // Excel shows them, and false.
+    const struct { const char* utf8; const char* bytes; } replaced[] = {
+        {"\u0100", "?"}, {"Wasser\u540D", "Wasser?"}, {"a\U0001F600b", "a?b"}, {"\xC3", "?"},
+        {"\xC0\x80", "??"}, {"\xE2\x82", "??"}, {"\xFF", "?"}, {"\xED\xA0\x80", "???"}, {"\xC3x", "?x"},
+    };
+    for (const auto& c : replaced) {
+        EXPECT_FALSE(Utf8ToWindows1252(c.utf8, &bytes)) << c.utf8;
+        EXPECT_EQ(bytes, c.bytes) << c.utf8;
     }
 }
 

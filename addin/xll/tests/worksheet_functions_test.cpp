@@ -262,5 +262,33 @@ TEST_F(WorksheetFunctions, MixEntropyOfOneMemberMatchesEntropyAtTheLimits) {
     }
 }
 
+// A name typed in an entry's exact letter case is that entry; only a name that matches
+// nothing exactly is looked up ignoring case. Weights are searched elements first.
+TEST_F(WorksheetFunctions, NamesMatchExactlyBeforeIgnoringCase) {
+    struct { const char* name; double weight; } weights[] = {
+        {"CO", 28.0101}, {"Co", 58.9331955}, {"co", 58.9331955}, {"NO", 30.0061}, {"HF", 20.0063432},
+        {"Hf", 178.492}, {"Hafnium", 178.492}, {"CS", 44.0757}, {"Cs", 132.9054519}, {"h2o", 18.01528},
+    };
+    for (const auto& c : weights) {
+        ExpectNumber(Weight(c.name), c.weight, std::string("Weight(") + c.name + ")");
+        XLOPER names = Column({Text(c.name), Text("N2")});
+        XLOPER fractions = Column({Number(0.5), Number(0.5)});
+        ExpectNumber(MixWeight(&names, &fractions), 0.5 * c.weight + 0.5 * 28.0134,
+                     std::string("MixWeight(") + c.name + ";N2)");
+    }
+    // Properties: the same bits as the name that means the same species.
+    struct { const char* name; const char* same; double t; } properties[] = {
+        {"Co", "Cobalt", 300}, {"co", "CarbonMonoxide", 300}, {"CO", "CarbonMonoxide", 300},
+        {"Cesium", "Cs", 300}, {"Tin", "Sn", 10000}, {"cs", "Cs", 10000},
+    };
+    for (const auto& c : properties) {
+        const double same = SpecificHeat(c.same, c.t)->val.num;
+        ExpectNumber(SpecificHeat(c.name, c.t), same, std::string("SpecificHeat(") + c.name + ")");
+    }
+    ExpectText(SpecificHeat("Hafnium", 300), "[Hafnium] not found", "SpecificHeat(Hafnium)");
+    ExpectText(Formation("Nobelium"), "[Nobelium] not found", "Formation(Nobelium)");
+    ExpectText(Enthalpy("CS", 10000), "T out of range", "Enthalpy(CS,10000)");  // no fall back to Cs
+}
+
 }  // namespace
 

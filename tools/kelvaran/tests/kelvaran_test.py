@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Runs the kelvaran command with a table of arguments and checks what it prints and its
 exit status. Usage: kelvaran_test.py KELVARAN"""
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tests'))
+from typed_names import TYPED_NAMES, command_arguments  # noqa: E402
 
 CASES = [
     # arguments, expected standard output (a number: as %.17g prints it), exit status
@@ -31,6 +35,8 @@ CASES = [
     (['MixWeight', '"C2H2, acetylene",O2', '1,-1'], 'mol.frac[O2]<0\n', 1),
     (['MixEnthalpy', 'N2,H2O', '1,1', '7000'], 'T[H2O] out of range\n', 1),
     (['MixEntropy', '1', '1', '300', '0'], 'P out of range\n', 1),
+    # Arguments arrive in UTF-8 and count 255 characters of the code page, not bytes.
+    (['Weight', '\u00e9' * 255], '[' + '\u00e9' * 254 + '\n', 1),
 ]
 
 USAGE_ERRORS = [
@@ -44,6 +50,7 @@ USAGE_ERRORS = [
     ['Enthalpy', 'H2O', 'nan'],
     ['Enthalpy', 'H2O', 'inf'],
     ['Weight', 'x' * 256],
+    ['Weight', '\u00e9' * 256],
     ['MixWeight', 'N2,O2;Ar', '1,2;3'],
     ['MixWeight', '"N2,O2', '1,2'],
 ]
@@ -53,13 +60,29 @@ def run(kelvaran, arguments):
     return subprocess.run([kelvaran] + arguments, capture_output=True)
 
 
+def typed_name_cases(kelvaran):
+    """The shared table of typed names as (arguments, expected output, exit status)."""
+    cases = []
+    for function, arguments, expected in TYPED_NAMES:
+        if isinstance(expected, tuple):
+            same = run(kelvaran, [expected[0]] + command_arguments(expected[1:]))
+            expected, status = same.stdout.decode('utf-8'), 0
+            if same.returncode != 0:  # a comparison with a message would prove nothing
+                expected = 'a number from %r' % (expected,)
+        else:
+            status = 1 if isinstance(expected, str) else 0
+            expected = expected + '\n' if status else expected
+        cases.append(([function] + command_arguments(arguments), expected, status))
+    return cases
+
+
 def main(kelvaran):
     failures = 0
-    for arguments, expected, status in CASES:
+    for arguments, expected, status in CASES + typed_name_cases(kelvaran):
         result = run(kelvaran, arguments)
         if isinstance(expected, float):
             expected = '%.17g\n' % expected
-        if result.stdout.decode('latin-1') != expected or result.returncode != status:
+        if result.stdout.decode('utf-8') != expected or result.returncode != status:
             failures += 1
             print('kelvaran %s: printed %r with status %d, want %r with status %d'
                   % (' '.join(arguments), result.stdout, result.returncode, expected, status))
@@ -73,7 +96,7 @@ def main(kelvaran):
     # The help lists every function with its arguments and help texts, degree signs in UTF-8.
     result = run(kelvaran, ['--help'])
     text = result.stdout.decode('utf-8')
-    for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/mol/\u00b0K]',
+    for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/kg/\u00b0K]',
                  'Element(number)', 'atomic number (1-118)', 'array of mole fractions', 'pressure [kPa]']:
         if line not in text:
             failures += 1
@@ -82,7 +105,7 @@ def main(kelvaran):
         failures += 1
         print('kelvaran --help: status %d' % result.returncode)
 
-    print('%d cases, %d failures' % (len(CASES) + len(USAGE_ERRORS) + 1, failures))
+    print('%d cases, %d failures' % (len(CASES) + len(TYPED_NAMES) + len(USAGE_ERRORS) + 1, failures))
     return 1 if failures else 0
 
 

@@ -3,12 +3,11 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include "addin/data/element_table.h"
 #include "addin/data/species_table.h"
 #include "addin/engine/same_name.h"
-#include "addin/engine/species_properties.h"
 #include "chapters.h"
 #include "species_counts.h"
 #include "table_layout.h"
@@ -55,46 +54,38 @@ std::string References(const SubstanceRun& run) {
     return text;
 }
 
-// The element of that name, in either letter case, or null.
-const ElementRecord* ElementNamed(const char* name) {
-    for (const ElementRecord* element = ElementTable; element->name; ++element) {
-        if (SameName(element->name, name)) return element;
-    }
-    return nullptr;
-}
-
-// Substances whose common name is that of the element their label spells in another
-// letter case: CN "Copernicium". The lookups read such a label as the element's symbol.
-std::vector<const SpeciesInterval*> SymbolNamedSubstances() {
-    std::vector<const SpeciesInterval*> substances;
-    for (const SpeciesInterval* record = SpeciesTable; record->name; record += RunAt(record).count) {
-        const ElementRecord* element = ElementNamed(record->name);
-        if (element && SameName(element->symbol, record->formula) &&
-            std::strcmp(element->symbol, record->formula) != 0) {
-            substances.push_back(record);
+// The first records of the substances whose labels equal an earlier label apart from
+// letter case (Co after CO), each with that earlier one.
+std::vector<std::pair<const SpeciesInterval*, const SpeciesInterval*>> LetterCasePairs() {
+    std::vector<std::pair<const SpeciesInterval*, const SpeciesInterval*>> pairs;
+    for (const SpeciesInterval* later = SpeciesTable; later->name; later += RunAt(later).count) {
+        for (const SpeciesInterval* earlier = SpeciesTable; earlier != later; earlier += RunAt(earlier).count) {
+            if (SameName(earlier->formula, later->formula)) {
+                pairs.push_back({earlier, later});
+                break;
+            }
         }
     }
-    return substances;
+    return pairs;
 }
 
-void SymbolNamesNote(Paper& paper) {
-    const std::vector<const SpeciesInterval*> substances = SymbolNamedSubstances();
-    if (substances.empty()) return;
+void LetterCaseNote(Paper& paper) {
+    const auto pairs = LetterCasePairs();
+    if (pairs.empty()) return;
     std::string list;
-    for (const SpeciesInterval* substance : substances) {
-        if (!list.empty()) list += substance == substances.back() ? " and " : ", ";
-        list += "<tt>" + Escaped(substance->formula) + "</tt> <i>" + Escaped(substance->name) + "</i>";
+    for (const auto& pair : pairs) {
+        if (!list.empty()) list += pair == pairs.back() ? " and " : ", ";
+        list += "<tt>" + Escaped(pair.first->formula) + "</tt>/<tt>" + Escaped(pair.second->formula) + "</tt>";
     }
-    const SpeciesInterval* example = substances.front();
-    const std::string formula = "<tt>" + Escaped(example->formula) + "</tt>";
-    const std::string symbol = "<tt>" + Escaped(ElementNamed(example->name)->symbol) + "</tt>";
+    const std::string first = Escaped(pairs.front().first->formula);
+    const std::string second = Escaped(pairs.front().second->formula);
+    std::string lower = first;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     NoteBox(paper,
-            "<b>Common names after element symbols.</b> " + list + ": these common names follow the "
-            "label read as an element symbol (" + formula + " as " + symbol + "), not the substance. "
-            "<tt>Weight</tt> of such a formula or name returns the element's weight, as it searches "
-            "the elements first: <tt>Weight(\"" + Escaped(example->formula) + "\")</tt> gives " +
-                ShortestNumber(MolecularWeight(example->formula)) + " g/mol, column M " +
-                ShortestNumber(example->weight) + " g/mol.");
+            "<b>Labels that differ in letter case.</b> " + list + " are different substances. A name "
+            "typed exactly as a label or common name is that substance: <tt>" + first + "</tt> and <tt>" +
+                second + "</tt> each find their own. A name that matches none exactly, such as <tt>" +
+                Escaped(lower) + "</tt>, finds the first in the catalogue, <tt>" + first + "</tt>.");
 }
 
 Table CatalogueTable() {
@@ -138,7 +129,7 @@ void CatalogueChapter(Paper& paper) {
                   "included, and use the lower interval on a joint.");
     Bullet(paper, "<b>Reference</b> \u2014 the sources of the data as the database notes them.");
     paper.y += 4;
-    SymbolNamesNote(paper);
+    LetterCaseNote(paper);
 
     paper.y += 6;
     Table table = CatalogueTable();

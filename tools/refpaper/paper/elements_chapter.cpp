@@ -8,10 +8,12 @@ void ElementsChapter(Paper& paper) {
     Heading(paper, 1, "Elements");
     Paragraph(paper,
               "<tt>Element(number)</tt> returns a row of this table. <tt>Weight</tt>, and the weights "
-              "of mixture members, search it by name and by symbol before the species, in either "
-              "letter case. A formula that equals a symbol apart from case therefore gives the "
-              "element's weight: <tt>CO</tt> cobalt, <tt>NO</tt> nobelium, <tt>HF</tt> hafnium, "
-              "<tt>CS</tt> cesium, <tt>SN</tt> tin. Atomic weights in g/mol.");
+              "of mixture members, search it by name and by symbol before the species. A name typed "
+              "exactly as a symbol, a name or a label is that entry: <tt>Co</tt> is cobalt and "
+              "<tt>CO</tt> carbon monoxide, <tt>Hf</tt> hafnium and <tt>HF</tt> hydrogen fluoride, "
+              "<tt>Sn</tt> tin and <tt>SN</tt> the molecule. Only a name that matches no entry of "
+              "either table exactly is looked up in either letter case, the elements first: "
+              "<tt>co</tt> gives cobalt's weight. Atomic weights in g/mol.");
     constexpr int groups = 3;
     constexpr int rows = (ElementCount + groups - 1) / groups;
     const double groupWidth = ContentWidth / groups;

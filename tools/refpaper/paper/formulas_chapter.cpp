@@ -168,8 +168,10 @@ void FormulasChapter(Paper& paper) {
               "properties a member with fraction 0 adds nothing, but its name must still be found and "
               "its intervals must still contain the temperature. A member that is an element name or "
               "symbol is weighted with the element's atomic weight, while its property is that of "
-              "the substance of that name per unit of its own mass: <tt>CO</tt> is weighted as "
-              "cobalt but counts as carbon monoxide.");
+              "the substance of that name per unit of its own mass: <tt>H</tt> is weighted with " +
+                  ShortestNumber(MolecularWeight("H")) + " g/mol, the element's weight, and its "
+                  "property is divided by " + ShortestNumber(FindSpecies("H")->weight) +
+                  " g/mol, that of the species.");
 
     Heading(paper, 2, "A worked example", 160);
     WorkedExample(paper, "H2O", 1000, ReferencePressure);

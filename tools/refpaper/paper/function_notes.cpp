@@ -62,7 +62,8 @@ const ArgumentNote ArgumentNotes[] = {
     {"index", "position of the substance in the species catalogue (chapter 6), a whole number "
               "from 1 to the number of substances"},
     {"name", "label or common name of a substance; for <tt>Weight</tt> also the name or symbol of "
-             "an element. Letters A to Z match in either case"},
+             "an element. Typed in an entry's exact letter case it is that entry; otherwise letters "
+             "A to Z match in either case"},
     {"names", "a range or array constant of at least two texts, the names of the members"},
     {"mfrac", "a range or array constant of the same shape as <i>names</i>: one mole fraction per "
               "member, none negative, not all zero; they need not add up to 1"},
@@ -81,14 +82,14 @@ const FunctionNote FunctionNotes[] = {
     {"Substance", "a substance by its number in the catalogue", "text, code, g/mol, kJ/kg",
      "A row of four values from the substance's first temperature interval: its label, its phase "
      "code (0 gas, 1 to 5 condensed), its molecular weight in g/mol and its heat of formation in "
-     "kJ/kg. One cell shows the label; an array formula over four cells shows all four. Excel's "
-     "help text for this function reads \u201celement name\u201d; it returns a substance.",
+     "kJ/kg. One cell shows the label; an array formula over four cells shows all four.",
      "Substance(609)", SubstanceExample},
     {"Weight", "molecular weight", "g/mol",
      "The molecular weight in g/mol. Element names and symbols are searched first, then the "
-     "substances; since letter case does not count, a formula that equals an element symbol gives "
-     "that element's atomic weight: <tt>Weight(\"CO\")</tt> is the weight of cobalt. Use the common "
-     "name, <tt>Weight(\"CarbonMonoxide\")</tt>, for carbon monoxide.",
+     "substances. A name in the exact letter case of some entry is that entry: "
+     "<tt>Weight(\"CO\")</tt> is carbon monoxide, <tt>Weight(\"Co\")</tt> cobalt. A name that "
+     "matches nothing exactly is looked up in either case, elements first: "
+     "<tt>Weight(\"co\")</tt> is cobalt.",
      "Weight(\"N2\")", WeightExample},
     {"MixWeight", "molecular weight of a mixture", "g/mol",
      "The mean molecular weight of the mixture in g/mol, \u03a3x<sub>i</sub>M<sub>i</sub> / "

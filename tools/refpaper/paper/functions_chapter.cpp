@@ -71,9 +71,11 @@ void LookupRules(Paper& paper) {
            "name</b> (<tt>Water</tt>). <tt>Weight</tt> and the weights of mixture members also take "
            "the name or symbol of an element (<tt>Nitrogen</tt>, <tt>N</tt>), and look there first.");
     Bullet(paper,
-           "Letters A to Z match in either case (<tt>water</tt>, <tt>WATER</tt>), although Excel's "
-           "help text says \u201ccase-sensitive string\u201d. Every other character, blanks "
-           "included, must match exactly.");
+           "A name typed in the exact letter case of an entry is that entry, so <tt>CO</tt> is "
+           "carbon monoxide and <tt>Co</tt> cobalt. A name that matches no entry exactly matches "
+           "with the letters A to Z in either case (<tt>water</tt>, <tt>WATER</tt>, <tt>co</tt> "
+           "for the first of <tt>CO</tt> and <tt>Co</tt>). Every other character, blanks included, "
+           "must match exactly.");
     Bullet(paper,
            "The first match in catalogue order wins, and it is kept for every temperature its "
            "intervals cover. A condensed phase is a substance of its own with a label of its own "
@@ -181,8 +183,7 @@ void FunctionsChapter(Paper& paper) {
                   "the help texts quoted below are those that Excel shows in its Insert Function "
                   "dialog.");
     NoteBox(paper,
-            "<b>Units.</b> Excel's help texts give the units as [kJ/mol] and [\u00b0K]. The results "
-            "are in fact <b>per unit of mass</b>: heat of formation and enthalpy in <b>kJ/kg</b> "
+            "<b>Units.</b> The results are <b>per unit of mass</b>: heat of formation and enthalpy in <b>kJ/kg</b> "
             "(equal to J/g), specific heat and entropy in <b>kJ/(kg\u00b7K)</b> (equal to "
             "J/(g\u00b7K)); molecular weights are in g/mol, temperatures in kelvin and pressures in "
             "kPa. Multiply by the molecular weight in kg/kmol for molar values in kJ/kmol.");

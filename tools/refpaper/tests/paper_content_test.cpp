@@ -194,9 +194,10 @@ TEST(Paper, NotesOnStandardStateAndCommonNames) {
         // The polynomials' S° is for 1 bar, the functions' P° one atmosphere.
         "R·ln(1.01325) = 0.1094 J/(mol·K)",
         "1 bar (100 kPa)",
-        // Common names derived from the label read as an element symbol.
-        "CN Copernicium", "HF Hafnium", "CS Cesium", "CF Californium", "BI Bismuth",
-        "Weight of such a formula or name returns the element's weight",
+        // Labels that differ only in letter case, and how a name finds one of them.
+        "CO/Co, CO+/Co+, CS/Cs, CS2/Cs2 and SN/Sn are different substances",
+        "co, finds the first in the catalogue, CO",
+        "Co is cobalt and CO carbon monoxide", "co gives cobalt's weight",
     };
     for (const char* phrase : phrases) EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
 }

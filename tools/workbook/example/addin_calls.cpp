@@ -32,7 +32,7 @@ XLOPER ScalarOper(const CellValue& v, ExcelValues& values) {
         case CellValue::Number: return ExcelValues::Number(v.number);
         case CellValue::Text: {
             std::string bytes;
-            if (!Utf8ToWindows1252(v.text, &bytes)) bytes = "?";
+            Utf8ToWindows1252(v.text, &bytes);  // "?" for what the code page lacks, as Excel does
             return values.Text(bytes);
         }
         case CellValue::Error: return ExcelValues::Error(v.error);
