@@ -10,20 +10,22 @@
 
 namespace {
 
-// Names of substances and elements as users type them, then names meant to trip the add-in:
-// unknown, empty, blanks around, format directives, bytes outside ASCII, control
-// characters, a list typed as a name, and the longest texts Excel hands over.
+// Names of substances and elements as users type them, then names meant to trip the add-in.
 const std::string KnownNames[] = {
     "H2O", "wAtEr", "N2", "CH4", "Air", "e-", "Ar", "Al(cr)", "ZrO2(L)", "C8H18, isooctane", "Hg", "N", "Uuo",
 };
 const std::string HostileNames[] = {
-    "",          "Xyz",       " H2O",        "H2O ",          "%s%s%s%n", "%i%c%%", "[H2O]", "\x80\xC4\xE9\xFF",
-    "\x01\x7F",  "N2;O2",     std::string(240, 'n'), std::string(254, 'y'), std::string(255, 'x'),
+    "", "Xyz", " H2O", "H2O ",                                             // empty, unknown, blanks around
+    "%s%s%s%n", "%i%c%%", "[H2O]",                                        // the messages' format directives
+    "\x80\xC4\xE9\xFF", "\x01\x7F", "N2;O2",                               // bytes outside ASCII, a list
+    std::string(240, 'n'), std::string(254, 'y'), std::string(255, 'x'),  // the longest texts Excel hands over
 };
 
-// Inside and at the edges of the intervals, and beyond them.
-const double Temperatures[] = {200, 298.15, 300, 999.999, 1000, 1000.0000000000002, 2500, 6000, 20000,
-                               100, 6000.5, 0, -0.0, -300, 1e308, 5e-324};
+// Inside and at the edges of the intervals, then beyond them.
+const double Temperatures[] = {
+    200, 298.15, 300, 999.999, 1000, 1000.0000000000002, 2500, 6000, 20000,
+    100, 6000.5, 0, -0.0, -300, 1e308, 5e-324,
+};
 const double Pressures[] = {101.325, 1, 1e-9, 99999999, 9.9999999999999e-10, 100000000, 0, -1};
 
 std::string Quoted(const std::string& bytes) {
@@ -178,11 +180,11 @@ void FillSheet(ExcelValues& values) {
         int row, column;
         XLOPER value;
     } cells[] = {
-        {0, 0, values.Text("N2")},          {1, 0, values.Text("O2")},          {2, 0, values.Text("Ar")},
-        {0, 1, ExcelValues::Number(0.78)},  {1, 1, ExcelValues::Number(0.21)},  {2, 1, ExcelValues::Number(0.01)},
-        {0, 2, ExcelValues::Number(79)},    {1, 2, ExcelValues::Number(21)},    {0, 3, values.Text("h2o")},
-        {0, 4, values.Text("N2")},          {1, 4, ExcelValues::Number(3)},     {0, 6, ExcelValues::Number(1)},
-        {1, 6, values.Text("0.2")},         {0, 7, values.Text("N2")},          {0, 8, values.Text("O2")},
+        {0, 0, values.Text("N2")},         {1, 0, values.Text("O2")},         {2, 0, values.Text("Ar")},
+        {0, 1, ExcelValues::Number(0.78)}, {1, 1, ExcelValues::Number(0.21)}, {2, 1, ExcelValues::Number(0.01)},
+        {0, 2, ExcelValues::Number(79)},   {1, 2, ExcelValues::Number(21)},   {0, 3, values.Text("h2o")},
+        {0, 4, values.Text("N2")},         {1, 4, ExcelValues::Number(3)},    {0, 6, ExcelValues::Number(1)},
+        {1, 6, values.Text("0.2")},        {0, 7, values.Text("N2")},         {0, 8, values.Text("O2")},
     };
     for (const auto& cell : cells) HostSetCell(cell.row, cell.column, &cell.value);
     HostSetUncalculated(1, 3);
@@ -243,8 +245,9 @@ std::vector<ListPair> ListPairs(ExcelValues& v) {
         {Column(v, {v.Text("N2"), v.Text("O2"), v.Text("Ar")}),
          Column(v, {ExcelValues::Number(0.78), ExcelValues::Number(0.21), ExcelValues::Number(0.01)})},
         {v.Array(2, 2, {v.Text("N2"), v.Text("O2"), v.Text("Ar"), v.Text("CO2")}),
-         v.Array(2, 2, {ExcelValues::Number(0.7), ExcelValues::Number(0.2), ExcelValues::Number(0.05),
-                        ExcelValues::Number(0.05)})},
+         v.Array(2, 2,
+                 {ExcelValues::Number(0.7), ExcelValues::Number(0.2), ExcelValues::Number(0.05),
+                  ExcelValues::Number(0.05)})},
         {names({"CH4", "C2H6", "C3H8", "N2", "CO2", "H2O", "H2", "CO", "O2", "Ar", "He", "H2S"}),
          fractions({0.9, 0.05, 0.02, 0.01, 0.005, 0.004, 0.003, 0.002, 0.002, 0.002, 0.001, 0.001})},
         {Range(0, 0, 2, 0), Range(0, 1, 2, 1)},

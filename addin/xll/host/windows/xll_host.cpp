@@ -20,14 +20,14 @@ namespace {
 
 int failures = 0;
 
-#define CHECK(condition, ...)                                        \
-    do {                                                             \
-        if (!(condition)) {                                          \
-            ++failures;                                              \
+#define CHECK(condition, ...)                                          \
+    do {                                                               \
+        if (!(condition)) {                                            \
+            ++failures;                                                \
             std::printf("FAILED line %d: %s: ", __LINE__, #condition); \
-            std::printf(__VA_ARGS__);                                \
-            std::printf("\n");                                       \
-        }                                                            \
+            std::printf(__VA_ARGS__);                                  \
+            std::printf("\n");                                         \
+        }                                                              \
     } while (0)
 
 using Lifecycle = int(XLAPI*)();
@@ -42,35 +42,33 @@ HMODULE addin = nullptr;
 
 void* Export(const char* name) { return reinterpret_cast<void*>(GetProcAddress(addin, name)); }
 
-std::string Counted(const char* counted) {
-    return counted == nullptr ? "<not a text>" : CountedText(counted);
-}
+std::string Counted(const char* counted) { return counted == nullptr ? "<not a text>" : CountedText(counted); }
 
 bool IsValueError(LPXLOPER result) {
     return result != nullptr && result->xltype == xltypeErr && result->val.err == xlerrValue;
 }
+
+// The worksheet functions' signatures, by their registered argument letters.
+using ByI = LPXLOPER(XLAPI*)(int16_t);
+using ByC = LPXLOPER(XLAPI*)(const char*);
+using ByCB = LPXLOPER(XLAPI*)(const char*, double);
+using ByCBB = LPXLOPER(XLAPI*)(const char*, double, double);
+using ByRR = LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER);
+using ByRRB = LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double);
+using ByRRBB = LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double, double);
 
 // Calls a worksheet function's export with the signature that its registered letters give.
 LPXLOPER CallExport(const RegistrationEntry* function, const ArgumentValue* a) {
     void* address = Export(function->name);
     std::string letters;
     for (int k = 1; k <= ArgumentCount(function); ++k) letters += function[k].type;
-    if (letters == "I") return reinterpret_cast<LPXLOPER(XLAPI*)(int16_t)>(address)(a[0].integer);
-    if (letters == "C") return reinterpret_cast<LPXLOPER(XLAPI*)(const char*)>(address)(a[0].text);
-    if (letters == "CB") return reinterpret_cast<LPXLOPER(XLAPI*)(const char*, double)>(address)(a[0].text, a[1].number);
-    if (letters == "CBB") {
-        return reinterpret_cast<LPXLOPER(XLAPI*)(const char*, double, double)>(address)(a[0].text, a[1].number,
-                                                                                         a[2].number);
-    }
-    if (letters == "RR") return reinterpret_cast<LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER)>(address)(a[0].oper, a[1].oper);
-    if (letters == "RRB") {
-        return reinterpret_cast<LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double)>(address)(a[0].oper, a[1].oper,
-                                                                                        a[2].number);
-    }
-    if (letters == "RRBB") {
-        return reinterpret_cast<LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double, double)>(address)(
-            a[0].oper, a[1].oper, a[2].number, a[3].number);
-    }
+    if (letters == "I") return reinterpret_cast<ByI>(address)(a[0].integer);
+    if (letters == "C") return reinterpret_cast<ByC>(address)(a[0].text);
+    if (letters == "CB") return reinterpret_cast<ByCB>(address)(a[0].text, a[1].number);
+    if (letters == "CBB") return reinterpret_cast<ByCBB>(address)(a[0].text, a[1].number, a[2].number);
+    if (letters == "RR") return reinterpret_cast<ByRR>(address)(a[0].oper, a[1].oper);
+    if (letters == "RRB") return reinterpret_cast<ByRRB>(address)(a[0].oper, a[1].oper, a[2].number);
+    if (letters == "RRBB") return reinterpret_cast<ByRRBB>(address)(a[0].oper, a[1].oper, a[2].number, a[3].number);
     CHECK(false, "%s: no call for the argument letters %s", function->name, letters.c_str());
     return nullptr;
 }
@@ -96,7 +94,8 @@ void CheckLifecycle() {
     XLOPER one = ExcelValues::Number(1), two = ExcelValues::Number(2), name = values.Text("Weight");
     const auto managerInfo = reinterpret_cast<ByOperand>(Export("xlAddInManagerInfo"));
     LPXLOPER title = managerInfo(&one);
-    CHECK(title->xltype == xltypeStr && Counted(title->val.str) == "Kelvaran Properties V1.00", "xlAddInManagerInfo(1)");
+    CHECK(title->xltype == xltypeStr && Counted(title->val.str) == "Kelvaran Properties V1.00",
+          "xlAddInManagerInfo(1)");
     CHECK(IsValueError(managerInfo(&two)), "xlAddInManagerInfo(2)");
     CHECK(IsValueError(reinterpret_cast<ByOperand>(Export("xlAutoRegister"))(&name)), "xlAutoRegister(Weight)");
 
