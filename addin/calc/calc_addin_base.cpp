@@ -14,6 +14,13 @@ using rtl::OUString;
 
 const char CalcImplementationName[] = "org.kelvaran.properties.KelvaranFunctions";
 
+// Calc stores each call as this name, a dot and the method, upper-cased in .ods and
+// .xlsx files ("_XLL.WEIGHT"); an .xls file holds the Excel name of getCompatibilityNames.
+// Calc 7.4 writes and reads the add-in calls of an .xlsx by this stored name alone, and
+// "_xll." is the prefix with which Excel stores the calls of an XLL there, so .xlsx files
+// keep the calls live both ways.
+const char CalcStoredServiceName[] = "_xll";
+
 Sequence<OUString> CalcServiceNames() {
     Sequence<OUString> names(2);
     names[0] = "com.sun.star.sheet.AddIn";
@@ -112,7 +119,7 @@ Sequence<css::sheet::LocalizedName> CalcAddInBase::getCompatibilityNames(const O
 }
 
 OUString CalcAddInBase::getServiceName() {
-    return OUString::createFromAscii(CalcImplementationName);
+    return OUString::createFromAscii(CalcStoredServiceName);
 }
 
 OUString CalcAddInBase::getImplementationName() {

@@ -12,7 +12,7 @@
 
 #include "calc_arguments.h"
 
-// The implementation's name, also the service name under which Calc stores the calls.
+// The implementation's name.
 extern const char CalcImplementationName[];
 
 css::uno::Sequence<rtl::OUString> CalcServiceNames();
@@ -40,6 +40,7 @@ public:
     css::uno::Sequence<css::sheet::LocalizedName> SAL_CALL getCompatibilityNames(
         const rtl::OUString& programmaticName) override;
 
+    // XServiceName: the name under which Calc stores the calls, "_xll" as Excel's .xlsx.
     rtl::OUString SAL_CALL getServiceName() override;
     rtl::OUString SAL_CALL getImplementationName() override;
     sal_Bool SAL_CALL supportsService(const rtl::OUString& name) override;

@@ -4,7 +4,7 @@ or the Calc add-in."""
 import re
 import subprocess
 
-PREFIX = "ORG.KELVARAN.PROPERTIES.KELVARANFUNCTIONS."
+PREFIX = "_XLL."  # the stored service name, upper-cased
 # The workbook's calls take references, texts and numbers, never a nested call.
 CALL = re.compile(re.escape(PREFIX) + r"(\w+)\(([^()]*)\)")
 NUMBER = re.compile(r"^-?[0-9.]+(E[-+]?[0-9]+)?$", re.IGNORECASE)
@@ -76,3 +76,17 @@ def kelvaran(program, function, arguments):
         except ValueError:
             values.append(c)
     return values if len(values) > 1 else values[0]
+
+
+def registered_functions(program):
+    """Name, help and (argument, help) pairs of each function, from kelvaran --help, which
+    prints the registration table."""
+    functions = []
+    for line in subprocess.run([program, "--help"], capture_output=True, text=True).stdout.splitlines():
+        function = re.match(r"^  (\w+)\([^)]*\)\s+(.*)$", line)
+        argument = re.match(r"^      (\w+)\s+(.*)$", line)
+        if function:
+            functions.append((function.group(1), function.group(2), []))
+        elif argument and functions:
+            functions[-1][2].append((argument.group(1), argument.group(2)))
+    return functions

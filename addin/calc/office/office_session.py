@@ -18,6 +18,7 @@ import time
 import uno  # Debian's python3-uno, seen by /usr/bin/python3  # noqa: E402
 from com.sun.star.beans import PropertyValue  # noqa: E402
 from com.sun.star.connection import NoConnectException  # noqa: E402
+from com.sun.star.sheet.CellFlags import FORMULA  # noqa: E402
 from com.sun.star.sheet.FormulaResult import STRING as TEXT_RESULT  # noqa: E402
 from com.sun.star.table.CellContentType import FORMULA as FORMULA_CELL, TEXT as TEXT_CELL  # noqa: E402
 
@@ -46,6 +47,17 @@ def shown(cell):
     if cell.getType() == FORMULA_CELL:
         return cell.getString() if cell.FormulaResultType2 == TEXT_RESULT else cell.getValue()
     return cell.getString() if cell.getType() == TEXT_CELL else cell.getValue()
+
+
+def formula_cells(sheet):
+    """The (row, column) of every formula cell of the sheet."""
+    cells = []
+    ranges = sheet.queryContentCells(FORMULA)
+    for a in ranges.getRangeAddresses():
+        for row in range(a.StartRow, a.EndRow + 1):
+            for column in range(a.StartColumn, a.EndColumn + 1):
+                cells.append((row, column))
+    return cells
 
 
 def file_url(path):

@@ -26,24 +26,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "office"))
 import xlrd  # noqa: E402
 from addin_calls import CALL, argument_value, kelvaran  # noqa: E402
-from office_session import SKIP, OfficeSession, office_available, shown  # noqa: E402
-from com.sun.star.sheet.CellFlags import FORMULA  # noqa: E402
+from office_session import SKIP, OfficeSession, formula_cells, office_available, shown  # noqa: E402
 
 SPARE_COLUMN = 200  # far right of every sheet of the workbook, and empty
 
 
 def address(sheet, row, column):
     return sheet.getCellByPosition(column, row).AbsoluteName.split(".")[-1].replace("$", "")
-
-
-def formula_cells(sheet):
-    cells = []
-    ranges = sheet.queryContentCells(FORMULA)
-    for a in ranges.getRangeAddresses():
-        for row in range(a.StartRow, a.EndRow + 1):
-            for column in range(a.StartColumn, a.EndColumn + 1):
-                cells.append((row, column))
-    return cells
 
 
 def random_dependents(sheet, cells):

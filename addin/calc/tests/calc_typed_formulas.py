@@ -11,14 +11,12 @@ user types as {"N2";"O2"} in Excel or in an English Calc.
 
 usage: calc_typed_formulas.py Kelvaran.oxt KELVARAN WORK_DIR"""
 import os
-import re
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "office"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tests"))
-from addin_calls import kelvaran  # noqa: E402
+from addin_calls import kelvaran, registered_functions  # noqa: E402
 from office_session import SKIP, OfficeSession, office_available, shown  # noqa: E402
 from typed_names import TYPED_NAMES  # noqa: E402
 
@@ -123,20 +121,6 @@ BAD = [
     ("=MIXWEIGHT(A1:A2;I1:I2)", "Err:504"),
     ("=MIXWEIGHT(NA();B1:B2)", "#N/A"),
 ]
-
-
-def registered_functions(program):
-    """Name, help and (argument, help) pairs of each function, from kelvaran --help, which
-    prints the registration table."""
-    functions = []
-    for line in subprocess.run([program, "--help"], capture_output=True, text=True).stdout.splitlines():
-        function = re.match(r"^  (\w+)\([^)]*\)\s+(.*)$", line)
-        argument = re.match(r"^      (\w+)\s+(.*)$", line)
-        if function:
-            functions.append((function.group(1), function.group(2), []))
-        elif argument and functions:
-            functions[-1][2].append((argument.group(1), argument.group(2)))
-    return functions
 
 
 def wizard_differences(office, program):
