@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test: builds first (incrementally), then the tests of every build tree.
+# Arguments go to every ctest: ./test.sh -LE wine32 leaves out the emulated 32-bit tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,5 +11,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 for tree in native sanitize win64 win32 fuzz; do
     echo "== tests of build/$tree"
-    ctest --test-dir build/$tree --output-on-failure --no-tests=ignore
+    ctest --test-dir build/$tree --output-on-failure --no-tests=ignore "$@"
 done

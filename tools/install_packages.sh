@@ -18,17 +18,33 @@ packages=(
     python3-dev pybind11-dev python3-pybind11 python3-numpy  # the Python module
     python3-build python3-venv python3-matplotlib       # its wheel, the wheel's test, its picture
 )
+# The shipped 32-bit files run under 32-bit Wine, emulated by qemu-i386
+# (../shared/tools/run32/run32.sh, which builds its preload library with gcc -m32): the
+# same packages that script would otherwise install itself, without recommends as it does.
+emulated_wine_packages=(qemu-user-static wine32:i386 gcc-multilib)
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing() {
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$p"
+        fi
+    done
+}
+mapfile -t missing_packages < <(missing "${packages[@]}")
+mapfile -t missing_emulated < <(missing "${emulated_wine_packages[@]}")
+[ ${#missing_packages[@]} -eq 0 ] && [ ${#missing_emulated[@]} -eq 0 ] && exit 0
 
-echo "installing: ${missing[*]}"
+echo "installing: ${missing_packages[*]} ${missing_emulated[*]}"
 SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+fi
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+if [ ${#missing_packages[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing_packages[@]}"
+fi
+if [ ${#missing_emulated[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing_emulated[@]}"
+fi

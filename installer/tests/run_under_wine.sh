@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine in a virtual X display of its own:
-#   run_under_wine.sh WORK-FOLDER PROGRAM [ARGUMENT...]
+#   run_under_wine.sh [--emulated32 RUN32] WORK-FOLDER PROGRAM [ARGUMENT...]
 # The Wine prefix lives in WORK-FOLDER and is made on first use, then reused: the scenarios
 # reset the registry and files they depend on. Arguments that are absolute Linux paths are
 # handed over as Windows paths on drive Z:.
+# With --emulated32 the program is a 32-bit one and runs on a 32-bit Windows: 32-bit Wine,
+# emulated by qemu-i386 through RUN32 (../shared/tools/run32/run32.sh), in a 32-bit prefix.
 set -euo pipefail
+run32=
+if [ "${1:-}" = --emulated32 ]; then
+    run32=$2
+    shift 2
+fi
 work=$1
 shift
 mkdir -p "$work/home"
@@ -15,8 +22,14 @@ export HOME="$work/home"   # a new prefix links Desktop and the like to $HOME
 # No desktop entries, and no offer to install Mono or Gecko into a new prefix.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 export XDG_RUNTIME_DIR="$work/home"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+if [ -n "$run32" ]; then
+    # The emulation's preload library is built here, apart from other users of run32.
+    export RUN32_BASE="$work/run32"
+    wine=$run32
+else
+    wine=/usr/lib/wine/wine64
+    [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+fi
 wineserver=/usr/lib/wine/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 
@@ -50,9 +63,19 @@ done
 [ -n "$display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$display"
 
+made=
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    made=yes
     rm -rf "$WINEPREFIX"
+fi
+if [ -n "$run32" ]; then
+    # Registers qemu-i386 for 32-bit programs (as root, once after the machine starts),
+    # builds the preload library, and makes the prefix when there is none.
+    "$run32" --setup-only 2>&1 | sed 's/^/  /' >&2
+elif [ -n "$made" ]; then
     "${as_user[@]}" "$wine" wineboot -i >/dev/null 2>&1
+fi
+if [ -n "$made" ]; then
     # Without a window manager, closing a window would wait for one.
     "${as_user[@]}" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 fi

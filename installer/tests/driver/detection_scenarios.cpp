@@ -22,6 +22,7 @@ const std::string NotRegistered = "Excel has not been properly registered";
 // 250 characters: it fits the registry buffer, but not with "\EXCEL.EXE" after it.
 const std::string LongOffice = "C:\\" + std::string(247, 'o');
 
+// On a 64-bit Windows, with the 64-bit twin.
 const DetectionCase Cases[] = {
     {"Windows 2000", [](Setup& s, DetectionRows& r) { s.windowsVersion = "win2k"; r.operatingSystem = "Operating System: Windows-2K"; }, 7, 0, ""},
     {"Windows XP", [](Setup& s, DetectionRows& r) { s.windowsVersion = "winxp"; r.operatingSystem = "Operating System: Windows-XP"; }, 7, 0, ""},
@@ -76,31 +77,52 @@ const DetectionCase Cases[] = {
     {"add-in file path of 259 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(202, 'p'); }, 7, 0, ""},
 };
 
+// On a 32-bit Windows, with the shipped installer itself: Excel is 32-bit there, so the
+// installer neither reads EXCEL.EXE nor has another registry view to fall back on.
+const DetectionCase Cases32[] = {
+    {"32-bit Windows 7, Office 2016", [](Setup&, DetectionRows&) {}, 7, 0, ""},
+    {"32-bit Windows XP, Office 2003, Documents and Settings profile", [](Setup& s, DetectionRows& r) { s.windowsVersion = "winxp"; s.curVer = {{"", REG_SZ, "Excel.Application.11"}}; s.profile = "C:\\Documents and Settings\\kelvaran"; s.profileFolders = {"Application Data\\Microsoft", "Desktop"}; r.operatingSystem = "Operating System: Windows-XP"; r.officeVersion = "Microsoft Office Version: 2003"; }, 7, 0, ""},
+    {"no EXCEL.EXE in the Office path", [](Setup& s, DetectionRows&) { s.excel = ProgramFile::None; }, 7, 0, ""},
+    {"Office path too long for EXCEL.EXE", [](Setup& s, DetectionRows&) { s.officeFolder = LongOffice; s.appPath = {{"Path", REG_SZ, LongOffice}}; s.makeOfficeFolder = false; }, 7, 0, ""},
+    {"Excel.Application not registered", [](Setup& s, DetectionRows&) { s.registerApplication = false; }, 2, 245, NotRegistered},
+    {"excel.exe not registered, and no other registry view", [](Setup& s, DetectionRows&) { s.registerAppPath = false; }, 3, 345, NotRegistered},
+    {"Path data filling its buffer unterminated", [](Setup& s, DetectionRows&) { s.appPath = {{"Path", REG_BINARY, std::string(260, 'P')}}; }, 3, 353, "Excel registration value too long"},
+    {"profile of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(251, 'p'); s.makeProfile = false; }, 6, 432, "user profile path too long"},
+    {"add-in folder of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(217, 'p'); s.makeProfile = false; }, 6, 441, "Add-In folder path too long\nC:\\Users\\" + std::string(217, 'p') + "\\"},
+    {"add-in file path of 260 characters", [](Setup& s, DetectionRows&) { s.profile = "C:\\Users\\" + std::string(203, 'p'); s.makeProfile = false; }, 7, 455, "Add-In file path too long\nC:\\Users\\" + std::string(203, 'p') + "\\AppData\\Roaming\\Microsoft\\AddIns\\"},
+};
+
+void RunDetection(const Context& context, const DetectionCase& detection) {
+    BeginScenario(std::string("detection: ") + detection.name);
+    Setup setup = SetupOf(context.systemBits);
+    DetectionRows rows;
+    detection.arrange(setup, rows);
+    if (!Arrange(setup, context.standIns)) return;
+    InstallerProcess installer;
+    if (!installer.Start(context.installer, "", setup.profile.empty() ? nullptr : setup.profile.c_str())) return;
+    installer.WaitForStartUp();
+    CheckRows(installer, ExpectedDetectionRows(setup, rows), detection.setRows);
+    if (detection.report != 0) {
+        // The status rows are set only after detection.
+        CheckStatusRows(installer, "Status", "", "");
+        CheckFatalReport(installer, detection.report, detection.message);
+        return;
+    }
+    CheckStatusRows(installer, "Push the button below to install the Add-In.", "", "");
+    installer.Click(installer.ExitButton());
+    CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
+}
+
 }  // namespace
 
 void RunMissingResourceScenarios(const Context& context);
 
 void RunDetectionScenarios(const Context& context) {
     RunMissingResourceScenarios(context);
-    for (const DetectionCase& detection : Cases) {
-        BeginScenario(std::string("detection: ") + detection.name);
-        Setup setup;
-        DetectionRows rows;
-        detection.arrange(setup, rows);
-        if (!Arrange(setup, context.standIns)) continue;
-        InstallerProcess installer;
-        if (!installer.Start(context.installer, "", setup.profile.empty() ? nullptr : setup.profile.c_str())) continue;
-        installer.WaitForStartUp();
-        CheckRows(installer, ExpectedDetectionRows(setup, rows), detection.setRows);
-        if (detection.report != 0) {
-            // The status rows are set only after detection.
-            CheckStatusRows(installer, "Status", "", "");
-            CheckFatalReport(installer, detection.report, detection.message);
-            continue;
-        }
-        CheckStatusRows(installer, "Push the button below to install the Add-In.", "", "");
-        installer.Click(installer.ExitButton());
-        CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
+    if (context.systemBits == 32) {
+        for (const DetectionCase& detection : Cases32) RunDetection(context, detection);
+    } else {
+        for (const DetectionCase& detection : Cases) RunDetection(context, detection);
     }
 }
 
@@ -135,7 +157,7 @@ void RunMissingResourceScenarios(const Context& context) {
     } resources[] = {{"BITMAP", "BITMAP"}, {"ADDIN64", "ADDIN64"}, {"SHEET1", "Sheet1"}};
     for (const auto& resource : resources) {
         BeginScenario(std::string("start-up: no resource ") + resource.stored);
-        Setup setup;
+        Setup setup = SetupOf(context.systemBits);
         const std::string copy = std::string("C:\\kelvaran-tests\\without_") + resource.stored + ".exe";
         if (!Arrange(setup, context.standIns) || !MakeInstallerWithout(context.installer, copy, resource.stored)) {
             continue;

@@ -1,6 +1,10 @@
-// Drives the 64-bit twin of the installer under Wine, one group of scenarios per run:
+// Drives the installer under Wine, one group of scenarios per run: the 64-bit twin on a
+// 64-bit Windows, or the shipped 32-bit installer on a 32-bit one, each with the scenarios
+// of its kind of system.
 //   installer_driver GROUP INSTALLER PROBE PAYLOAD-FOLDER EXCEL32 EXCEL64 [SCREENSHOT-FOLDER]
 // GROUP is error-texts, detection, install or install-failures.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +17,9 @@ int main(int argumentCount, char** arguments) {
         return 2;
     }
     Context context;
+    SYSTEM_INFO system;
+    GetNativeSystemInfo(&system);
+    context.systemBits = system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_INTEL ? 32 : 64;
     context.installer = arguments[2];
     context.probe = arguments[3];
     context.payloads = arguments[4];

@@ -114,6 +114,15 @@ bool ArrangeRegistry(const Setup& setup) {
 
 }  // namespace
 
+Setup SetupOf(int systemBits) {
+    Setup setup;
+    if (systemBits == 32) {
+        setup.notepad = ProgramFile::Bits32;
+        setup.excel = ProgramFile::Bits32;
+    }
+    return setup;
+}
+
 std::string AddInFolderFor(const std::string& profile) {
     std::string folder = profile;
     if (folder.empty() || folder.back() != '\\') folder += '\\';

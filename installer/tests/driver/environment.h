@@ -36,6 +36,10 @@ struct Setup {
     std::vector<std::string> profileFolders = {"AppData\\Roaming\\Microsoft", "Desktop"};
 };
 
+// The usual machine of a bitness: a 64-bit Windows with a 64-bit Excel as Setup has it, or a
+// 32-bit Windows, which runs 32-bit programs only, Excel among them.
+Setup SetupOf(int systemBits);
+
 struct StandIns {
     std::string excel32;  // a real 32-bit program
     std::string excel64;  // a real 64-bit program

@@ -14,16 +14,26 @@ const char* const RowCaptions[10] = {"Operating System", "Architecture", "Micros
                                       "MS Office Bits",   "Add-In Name",  "Add-In Path",              "Status",
                                       "",                 ""};
 
+namespace {
+
+int SystemBits(const Setup& setup) { return setup.notepad == ProgramFile::Bits32 ? 32 : 64; }
+
+int OfficeBits(const Setup& setup) {
+    return SystemBits(setup) == 32 || setup.excel == ProgramFile::Bits32 ? 32 : 64;
+}
+
+}  // namespace
+
+std::string AddInFileFor(const Setup& setup) { return "Kelvaran" + std::to_string(OfficeBits(setup)) + ".xll"; }
+
 std::vector<std::string> ExpectedDetectionRows(const Setup& setup, const DetectionRows& rows) {
-    const int systemBits = setup.notepad == ProgramFile::Bits32 ? 32 : 64;
-    const int officeBits = systemBits == 32 || setup.excel == ProgramFile::Bits32 ? 32 : 64;
-    const std::string bits = officeBits == 32 ? "32" : "64";
+    const std::string bits = std::to_string(OfficeBits(setup));
     return {rows.operatingSystem,
-            systemBits == 32 ? "Architecture: 32-bit" : "Architecture: 64-bit",
+            SystemBits(setup) == 32 ? "Architecture: 32-bit" : "Architecture: 64-bit",
             rows.officeVersion,
             "Microsoft Office Path: " + setup.officeFolder,
             "Microsoft Office Bitness: " + bits + "-bit",
-            "Add-In: Kelvaran" + bits + ".xll",
+            "Add-In: " + AddInFileFor(setup),
             "Add-In Path: " + AddInFolderFor(setup.profile)};
 }
 

@@ -9,7 +9,8 @@
 
 // Where the driver finds the programs and the files the installer carries.
 struct Context {
-    std::string installer;   // the 64-bit twin of the installer
+    int systemBits = 64;     // the Windows the driver runs on: 64, or 32
+    std::string installer;   // the 64-bit twin on a 64-bit Windows, the shipped installer on a 32-bit one
     std::string probe;       // the failure-report probe
     std::string payloads;    // the folder of the files the installer was built from
     StandIns standIns;
@@ -26,6 +27,9 @@ struct DetectionRows {
     std::string officeVersion = "Microsoft Office Version: 2016";
 };
 std::vector<std::string> ExpectedDetectionRows(const Setup& setup, const DetectionRows& rows);
+
+// The add-in file that Install writes on that machine: "Kelvaran32.xll" or "Kelvaran64.xll".
+std::string AddInFileFor(const Setup& setup);
 
 // The rows from `from` on still show their captions.
 void CheckRows(InstallerProcess& installer, const std::vector<std::string>& expected, int setRows);

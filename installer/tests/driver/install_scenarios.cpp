@@ -15,13 +15,14 @@ std::string WithoutTrailingBackslash(std::string path) {
     return path;
 }
 
-// The add-in, the paper, the workbook and both links, all as the payloads say.
-void CheckInstalledFiles(const Context& context, const Setup& setup, int bits) {
+// The add-in of Excel's bitness and no other, the paper, the workbook and both links, all as
+// the payloads say.
+void CheckInstalledFiles(const Context& context, const Setup& setup) {
     const std::string folder = AddInFolderFor(setup.profile);
     const std::string desktop = WithoutTrailingBackslash(setup.profile) + "\\Desktop\\";
-    const std::string addIn = bits == 32 ? "Kelvaran32.xll" : "Kelvaran64.xll";
+    const std::string addIn = AddInFileFor(setup);
     CheckSameFile(folder + addIn, context.payloads + "\\" + addIn);
-    CheckAbsent(folder + (bits == 32 ? "Kelvaran64.xll" : "Kelvaran32.xll"));
+    CheckAbsent(folder + (addIn == "Kelvaran32.xll" ? "Kelvaran64.xll" : "Kelvaran32.xll"));
     CheckSameFile(folder + "Kelvaran_Refpaper.pdf", context.payloads + "\\Kelvaran_Refpaper.pdf");
     CheckSameFile(folder + "example_spreadsheet.xls", context.payloads + "\\example_spreadsheet.xls");
     CheckLink(desktop + "Kelvaran Properties.lnk", folder + "Kelvaran_Refpaper.pdf", folder, "Kelvaran Properties");
@@ -44,8 +45,8 @@ void ClickInstall(InstallerProcess& installer) {
     Check(installer.WaitForInstall(), "Install did not finish");
 }
 
-void FirstInstall(const Context& context, const Setup& setup) {
-    BeginScenario("install: 64-bit Excel, first install");
+void FirstInstall(const Context& context, const Setup& setup, const std::string& machine) {
+    BeginScenario("install: " + machine + ", first install");
     if (!Arrange(setup, context.standIns)) return;
     InstallerProcess installer;
     if (!installer.Start(context.installer, "", setup.profile.c_str())) return;
@@ -66,7 +67,7 @@ void FirstInstall(const Context& context, const Setup& setup) {
 
     ClickInstall(installer);
     CheckStatusRows(installer, InstalledStatus, InstalledAdvice, ExitPrompt);
-    CheckInstalledFiles(context, setup, 64);
+    CheckInstalledFiles(context, setup);
     if (!context.screenshots.empty()) SaveScreenshot(installer, context.screenshots + "\\installer_after_install.bmp");
     // A disabled button ignores clicks: a second Install cannot happen.
     installer.Click(installer.InstallButton());
@@ -74,12 +75,12 @@ void FirstInstall(const Context& context, const Setup& setup) {
     CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
 }
 
-void InstallAgain(const Context& context, const Setup& setup) {
-    BeginScenario("install: 64-bit Excel, already installed");
+void InstallAgain(const Context& context, const Setup& setup, const std::string& machine) {
+    BeginScenario("install: " + machine + ", already installed");
     // The same profile as the first install, with older files in place: the add-in is
     // replaced, the paper and the workbook are overwritten and cut to their new length.
     const std::string folder = AddInFolderFor(setup.profile);
-    if (!WriteWholeFile(folder + "Kelvaran64.xll", "an older add-in") ||
+    if (!WriteWholeFile(folder + AddInFileFor(setup), "an older add-in") ||
         !WriteWholeFile(folder + "Kelvaran_Refpaper.pdf", "an older paper") ||
         !WriteWholeFile(folder + "example_spreadsheet.xls", std::string(4 << 20, 'w'))) {
         return;
@@ -92,7 +93,7 @@ void InstallAgain(const Context& context, const Setup& setup) {
     Check(IsWindowEnabled(installer.InstallButton()) != 0, "Install is disabled although the add-in may be written again");
     ClickInstall(installer);
     CheckStatusRows(installer, InstalledStatus, InstalledAdvice, ExitPrompt);
-    CheckInstalledFiles(context, setup, 64);
+    CheckInstalledFiles(context, setup);
     installer.Click(installer.ExitButton());
     CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
 }
@@ -112,7 +113,7 @@ void Install32(const Context& context) {
                  reinterpret_cast<LPARAM>(installer.InstallButton()));
     Check(installer.WaitForInstall(), "Install did not finish after a double click");
     CheckStatusRows(installer, InstalledStatus, InstalledAdvice, ExitPrompt);
-    CheckInstalledFiles(context, setup, 32);
+    CheckInstalledFiles(context, setup);
     PostMessageA(installer.Main(), WM_CLOSE, 0, 0);
     CheckNumber("exit code after closing the window", installer.WaitForExit(), 0);
 }
@@ -120,9 +121,11 @@ void Install32(const Context& context) {
 }  // namespace
 
 void RunInstallScenarios(const Context& context) {
-    Setup setup;
-    setup.profile = "C:\\users\\kelvaran64";
-    FirstInstall(context, setup);
-    InstallAgain(context, setup);
-    Install32(context);
+    Setup setup = SetupOf(context.systemBits);
+    setup.profile = "C:\\users\\kelvaran" + std::to_string(context.systemBits);
+    const std::string machine = context.systemBits == 32 ? "32-bit Windows" : "64-bit Excel";
+    FirstInstall(context, setup, machine);
+    InstallAgain(context, setup, machine);
+    // 32-bit Excel on a 64-bit Windows.
+    if (context.systemBits == 64) Install32(context);
 }

@@ -1,0 +1,322 @@
+#include "worksheet_calls.h"
+
+#include <cinttypes>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addin/shared/excel_values.h"
+#include "addin/shared/host/host_api.h"
+
+namespace {
+
+// Names of substances and elements as users type them, then names meant to trip the add-in.
+const std::string KnownNames[] = {
+    "H2O", "wAtEr", "N2", "CH4", "Air", "e-", "Ar", "Al(cr)", "ZrO2(L)", "C8H18, isooctane", "Hg", "N", "Uuo",
+};
+const std::string HostileNames[] = {
+    "", "Xyz", " H2O", "H2O ",                                             // empty, unknown, blanks around
+    "%s%s%s%n", "%i%c%%", "[H2O]",                                        // the messages' format directives
+    "\x80\xC4\xE9\xFF", "\x01\x7F", "N2;O2",                               // bytes outside ASCII, a list
+    std::string(240, 'n'), std::string(254, 'y'), std::string(255, 'x'),  // the longest texts Excel hands over
+};
+
+// Inside and at the edges of the intervals, then beyond them.
+const double Temperatures[] = {
+    200, 298.15, 300, 999.999, 1000, 1000.0000000000002, 2500, 6000, 20000,
+    100, 6000.5, 0, -0.0, -300, 1e308, 5e-324,
+};
+const double Pressures[] = {101.325, 1, 1e-9, 99999999, 9.9999999999999e-10, 100000000, 0, -1};
+
+std::string Quoted(const std::string& bytes) {
+    std::string text = "\"";
+    for (const char c : bytes) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+std::string NumberText(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", number);
+    return text;
+}
+
+// A number of a result, also by its bits.
+std::string ExactNumberText(double number) {
+    uint64_t bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    char text[24];
+    std::snprintf(text, sizeof text, " [%016" PRIX64 "]", bits);
+    return NumberText(number) + text;
+}
+
+std::string Reference(const XLREF& ref) {
+    return "R" + std::to_string(ref.rwFirst + 1) + "C" + std::to_string(ref.colFirst + 1) + ":R" +
+           std::to_string(ref.rwLast + 1) + "C" + std::to_string(ref.colLast + 1);
+}
+
+std::string Show(const XLOPER& value, bool exact) {
+    std::string flags;
+    if (value.xltype != TypeOf(value)) flags = "(xltype " + std::to_string(value.xltype) + ") ";
+    switch (TypeOf(value)) {
+        case xltypeNum: return flags + (exact ? ExactNumberText(value.val.num) : NumberText(value.val.num));
+        case xltypeStr: return flags + Quoted(CountedText(value.val.str));
+        case xltypeBool: return flags + (value.val.xbool ? "TRUE" : "FALSE");
+        case xltypeErr: return flags + "#error " + std::to_string(value.val.err);
+        case xltypeInt: return flags + "integer " + std::to_string(value.val.w);
+        case xltypeMissing: return flags + "missing";
+        case xltypeNil: return flags + "empty";
+        case xltypeSRef: return flags + Reference(value.val.sref.ref);
+        case xltypeRef: return flags + "first area " + Reference(value.val.mref.lpmref->reftbl[0]);
+        case xltypeMulti: {
+            std::string text = flags + "{";
+            for (int r = 0; r < value.val.array.rows; ++r) {
+                for (int c = 0; c < value.val.array.columns; ++c) {
+                    if (r > 0 || c > 0) text += c > 0 ? ", " : "; ";
+                    text += Show(value.val.array.lparray[r * value.val.array.columns + c], exact);
+                }
+            }
+            return text + "}";
+        }
+    }
+    return "type " + std::to_string(value.xltype);
+}
+
+const RegistrationEntry* FunctionNamed(const char* name) {
+    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) {
+        if (std::strcmp(f->name, name) == 0) return f;
+    }
+    return nullptr;
+}
+
+std::string Argument(char letter, const ArgumentValue& argument) {
+    switch (letter) {
+        case 'I': return std::to_string(argument.integer);
+        case 'C': return Quoted(argument.text);
+        case 'B': return NumberText(argument.number);
+        case 'R': return Show(*argument.oper, false);
+    }
+    return "?";
+}
+
+ArgumentValue Integer(int16_t integer) {
+    ArgumentValue argument;
+    argument.integer = integer;
+    return argument;
+}
+
+ArgumentValue Text(const std::string& text) {
+    ArgumentValue argument;
+    argument.text = text.c_str();
+    return argument;
+}
+
+ArgumentValue Double(double number) {
+    ArgumentValue argument;
+    argument.number = number;
+    return argument;
+}
+
+class Transcript {
+public:
+    Transcript(WorksheetCall call, std::FILE* out) : call_(call), out_(out) {}
+
+    void Call(const char* name, const std::vector<ArgumentValue>& arguments) {
+        const RegistrationEntry* function = FunctionNamed(name);
+        std::string line = std::string(name) + "(";
+        for (size_t k = 0; k < arguments.size(); ++k) {
+            line += (k > 0 ? ", " : "") + Argument(function[1 + k].type, arguments[k]);
+        }
+        const LPXLOPER result = call_(function, arguments.data());
+        line += ") -> " + (result == nullptr ? std::string("<null>") : Show(*result, true));
+        std::fprintf(out_, "%s\n", line.c_str());
+    }
+
+    // A value kept for as long as the transcript, for an argument registered as an XLOPER.
+    ArgumentValue Oper(const XLOPER& value) {
+        ArgumentValue argument;
+        argument.oper = values_.Keep(value);
+        return argument;
+    }
+    ExcelValues& Values() { return values_; }
+
+private:
+    WorksheetCall call_;
+    std::FILE* out_;
+    ExcelValues values_;
+};
+
+XLOPER Row(ExcelValues& values, std::vector<XLOPER> cells) {
+    const int n = static_cast<int>(cells.size());
+    return values.Array(1, n, std::move(cells));
+}
+
+XLOPER Column(ExcelValues& values, std::vector<XLOPER> cells) {
+    const int n = static_cast<int>(cells.size());
+    return values.Array(n, 1, std::move(cells));
+}
+
+XLOPER Range(int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    XLOPER value = ExcelValues::Typed(xltypeSRef);
+    value.val.sref.count = 1;
+    value.val.sref.ref = {uint16_t(firstRow), uint16_t(lastRow), uint8_t(firstColumn), uint8_t(lastColumn)};
+    return value;
+}
+
+// The sheet that references point into, rows and columns from 0:
+//   A1:A3 N2, O2, Ar      B1:B3 0.78, 0.21, 0.01   C1:C2 79, 21
+//   D1:D2 h2o, not yet calculated                  E1:E2 N2, 3
+//   F1:F2 empty           G1:G2 1, "0.2"           H1:I1 N2, O2
+void FillSheet(ExcelValues& values) {
+    const struct {
+        int row, column;
+        XLOPER value;
+    } cells[] = {
+        {0, 0, values.Text("N2")},         {1, 0, values.Text("O2")},         {2, 0, values.Text("Ar")},
+        {0, 1, ExcelValues::Number(0.78)}, {1, 1, ExcelValues::Number(0.21)}, {2, 1, ExcelValues::Number(0.01)},
+        {0, 2, ExcelValues::Number(79)},   {1, 2, ExcelValues::Number(21)},   {0, 3, values.Text("h2o")},
+        {0, 4, values.Text("N2")},         {1, 4, ExcelValues::Number(3)},    {0, 6, ExcelValues::Number(1)},
+        {1, 6, values.Text("0.2")},        {0, 7, values.Text("N2")},         {0, 8, values.Text("O2")},
+    };
+    for (const auto& cell : cells) HostSetCell(cell.row, cell.column, &cell.value);
+    HostSetUncalculated(1, 3);
+}
+
+void SingleSubstanceCalls(Transcript& t) {
+    for (int16_t n : {1, 2, 80, 117, 118, 0, 119, -1, 32767, -32768}) t.Call("Element", {Integer(n)});
+    for (int16_t n : {1, 2, 589, 609, 610, 1114, 1823, 2034, 2035, 0, 2036, -3, 32767, -32768}) {
+        t.Call("Substance", {Integer(n)});
+    }
+    std::vector<std::string> names(std::begin(KnownNames), std::end(KnownNames));
+    names.insert(names.end(), std::begin(HostileNames), std::end(HostileNames));
+    for (const std::string& name : names) {
+        t.Call("Weight", {Text(name)});
+        t.Call("Formation", {Text(name)});
+        t.Call("SpecificHeat", {Text(name), Double(300)});
+        t.Call("Enthalpy", {Text(name), Double(1000)});
+        t.Call("Entropy", {Text(name), Double(300), Double(101.325)});
+    }
+    for (const std::string& name : KnownNames) {
+        for (double temperature : Temperatures) {
+            t.Call("SpecificHeat", {Text(name), Double(temperature)});
+            t.Call("Enthalpy", {Text(name), Double(temperature)});
+            t.Call("Entropy", {Text(name), Double(temperature), Double(101.325)});
+        }
+    }
+    for (const char* name : {"H2O", "CH4", "Al(cr)", "Xyz"}) {
+        for (double pressure : Pressures) t.Call("Entropy", {Text(name), Double(298.15), Double(pressure)});
+        t.Call("Entropy", {Text(name), Double(100), Double(0)});
+    }
+}
+
+// Names and fractions as Excel hands them over: arrays, references into the sheet, values
+// typed directly; each pair meant for one answer, from the mixture's number to each of the
+// checks in their order.
+struct ListPair {
+    XLOPER names;
+    XLOPER fractions;
+};
+
+std::vector<ListPair> ListPairs(ExcelValues& v) {
+    auto names = [&v](std::vector<std::string> texts) {
+        std::vector<XLOPER> cells;
+        for (const std::string& text : texts) cells.push_back(v.Text(text));
+        return Row(v, cells);
+    };
+    auto fractions = [&v](std::vector<double> numbers) {
+        std::vector<XLOPER> cells;
+        for (double number : numbers) cells.push_back(ExcelValues::Number(number));
+        return Row(v, cells);
+    };
+    static XLMREF firstArea = {1, {{0, 1, 0, 0}}};
+    XLOPER multipleAreas = ExcelValues::Typed(xltypeRef);
+    multipleAreas.val.mref.lpmref = &firstArea;
+    const XLOPER air = names({"N2", "O2"}), airFractions = fractions({0.79, 0.21});
+    return {
+        {air, airFractions},
+        {Column(v, {v.Text("N2"), v.Text("O2"), v.Text("Ar")}),
+         Column(v, {ExcelValues::Number(0.78), ExcelValues::Number(0.21), ExcelValues::Number(0.01)})},
+        {v.Array(2, 2, {v.Text("N2"), v.Text("O2"), v.Text("Ar"), v.Text("CO2")}),
+         v.Array(2, 2,
+                 {ExcelValues::Number(0.7), ExcelValues::Number(0.2), ExcelValues::Number(0.05),
+                  ExcelValues::Number(0.05)})},
+        {names({"CH4", "C2H6", "C3H8", "N2", "CO2", "H2O", "H2", "CO", "O2", "Ar", "He", "H2S"}),
+         fractions({0.9, 0.05, 0.02, 0.01, 0.005, 0.004, 0.003, 0.002, 0.002, 0.002, 0.001, 0.001})},
+        {Range(0, 0, 2, 0), Range(0, 1, 2, 1)},
+        {Range(0, 0, 1, 0), Range(0, 2, 1, 2)},
+        {multipleAreas, Range(0, 2, 1, 2)},
+        {Range(0, 7, 0, 8), airFractions},
+        {names({"N2", "O2"}), fractions({1e300, 1e300})},
+        {names({"N2", "O2"}), fractions({1, 0})},
+        {ExcelValues::Number(3), airFractions},
+        {v.Text("N2"), airFractions},
+        {ExcelValues::Typed(xltypeMissing), airFractions},
+        {ExcelValues::Error(xlerrValue), airFractions},
+        {ExcelValues::Boolean(true), airFractions},
+        {Range(0, 0, 0, 0), Range(0, 2, 1, 2)},
+        {names({"N2"}), fractions({1})},
+        {Row(v, {v.Text("N2"), ExcelValues::Number(1)}), airFractions},
+        {Row(v, {v.Text("N2"), ExcelValues::Typed(xltypeNil)}), airFractions},
+        {Range(0, 4, 1, 4), Range(0, 2, 1, 2)},
+        {Range(0, 5, 1, 5), Range(0, 2, 1, 2)},
+        {Range(0, 3, 1, 3), Range(0, 2, 1, 2)},
+        {air, ExcelValues::Number(3)},
+        {air, ExcelValues::Typed(xltypeMissing)},
+        {air, Row(v, {ExcelValues::Number(1), v.Text("0.2")})},
+        {Range(0, 0, 1, 0), Range(0, 6, 1, 6)},
+        {Range(0, 0, 1, 0), Range(0, 3, 1, 3)},
+        {Column(v, {v.Text("N2"), v.Text("O2")}), airFractions},
+        {Range(0, 7, 0, 8), Range(0, 2, 1, 2)},
+        {air, fractions({1, 2, 3})},
+        {names({"n2", "O2", "AR"}), fractions({1, -0.5, 1})},
+        {names({"n2", "O2", "AR"}), fractions({0, 0, 0})},
+        {names({"N2", "Xyz"}), fractions({1, 1})},
+        {names({"N2", "%s%n", "\x80\xC4"}), fractions({1, 1, 1})},
+        {names({"N2", std::string(255, 'x')}), fractions({1, 1})},
+        {names({"N2", "h2o"}), fractions({1, 1})},
+        {names({"Al(cr)", "N2"}), fractions({1, 1})},
+        {names({"N2", "O2"}), fractions({9e307, 9e307})},
+        {names({"Uuo", "N2"}), fractions({1e307, 1})},
+    };
+}
+
+void MixtureCalls(Transcript& t) {
+    for (const ListPair& pair : ListPairs(t.Values())) {
+        const ArgumentValue names = t.Oper(pair.names), fractions = t.Oper(pair.fractions);
+        t.Call("MixWeight", {names, fractions});
+        t.Call("MixSpecificHeat", {names, fractions, Double(300)});
+        t.Call("MixEnthalpy", {names, fractions, Double(300)});
+        t.Call("MixEntropy", {names, fractions, Double(300), Double(100)});
+    }
+    ExcelValues& v = t.Values();
+    const ArgumentValue steam = t.Oper(Row(v, {v.Text("N2"), v.Text("h2o")}));
+    const ArgumentValue halves = t.Oper(Row(v, {ExcelValues::Number(0.5), ExcelValues::Number(0.5)}));
+    for (double temperature : Temperatures) {
+        t.Call("MixSpecificHeat", {steam, halves, Double(temperature)});
+        t.Call("MixEnthalpy", {steam, halves, Double(temperature)});
+        t.Call("MixEntropy", {steam, halves, Double(temperature), Double(101.325)});
+    }
+    for (double pressure : Pressures) t.Call("MixEntropy", {steam, halves, Double(500), Double(pressure)});
+    // Partial pressures below the lowest leave no member: every one, or all but one.
+    const ArgumentValue tiny = t.Oper(Row(v, {ExcelValues::Number(1e-300), ExcelValues::Number(1)}));
+    t.Call("MixEntropy", {steam, halves, Double(500), Double(1.5e-9)});
+    t.Call("MixEntropy", {steam, tiny, Double(500), Double(1e-9)});
+    t.Call("MixEntropy", {steam, tiny, Double(500), Double(99999999)});
+}
+
+}  // namespace
+
+void WriteCallTranscript(WorksheetCall call, std::FILE* out) {
+    Transcript transcript(call, out);
+    FillSheet(transcript.Values());
+    SingleSubstanceCalls(transcript);
+    MixtureCalls(transcript);
+}

@@ -1,0 +1,17 @@
+// The calls that every build of the add-in answers alike: every worksheet function, every
+// message, arrays and references, hostile names. Each call is written out with its result
+// exactly (a number also by its bits), one line per call, so that the transcripts of two
+// builds can be compared line by line. The native build makes the calls through the
+// binding, the Windows host program through the exports of the real .xll.
+#pragma once
+
+#include <cstdio>
+
+#include "addin/shared/function_binding.h"
+
+// Calls one worksheet function with arguments already converted to its registered types.
+using WorksheetCall = LPXLOPER (*)(const RegistrationEntry* function, const ArgumentValue* arguments);
+
+// Puts into the host's sheet the cells that the calls' references read, makes every call
+// through call and writes the transcript to out.
+void WriteCallTranscript(WorksheetCall call, std::FILE* out);
