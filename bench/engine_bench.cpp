@@ -112,7 +112,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            // In ns whatever unit the benchmark reports in.
+            medians_[run.run_name.function_name] = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type == Run::RT_Iteration && order_.size() < medians_.size()) {
                 order_.push_back(run.run_name.function_name);
             }

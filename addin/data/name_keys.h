@@ -2,14 +2,14 @@
 //
 // Every lookup walks a table from the front and takes the first match in table order.
 // Comparing names means following two string pointers per record; instead the scan
-// reads two bytes of a hash per name, kept in compact arrays beside the table and built
+// reads two bytes of a digest per name, kept in compact arrays beside the table and built
 // from it at compile time, and compares whole names only where both agree: one byte is
 // read for every record, 16 records at a time, the other only where the first agrees.
 //
-// What the filter may skip: the hash reads a name's length and its bytes with bit 5 set.
+// What the filter may skip: the digest reads a name's length and bytes with bit 5 set.
 // Names equal under SameName have equal lengths and bytes that differ at most in bit 5,
-// so their hashes are equal: a record whose names both hash otherwise cannot match, not
-// even ignoring letter case, and skipping it changes no result. Records whose hash
+// so their digests are equal: a record whose names both digest otherwise cannot match,
+// not even ignoring letter case, and skipping it changes no result. Records whose digest
 // agrees by chance only cost a full comparison.
 #pragma once
 
@@ -25,14 +25,18 @@ constexpr size_t NameLength(const char* name) {
     return length;
 }
 
-// FNV-1a over the length, the first 16 bytes and the last byte, each with bit 5 set:
-// bounded work for names of any length.
-constexpr uint32_t NameHash(const char* name, size_t length) {
-    uint32_t hash = 2166136261u ^ static_cast<uint32_t>(length);
-    const size_t head = length < 16 ? length : 16;
-    for (size_t i = 0; i < head; ++i) hash = (hash ^ (static_cast<uint8_t>(name[i]) | 0x20u)) * 16777619u;
-    if (length > 0) hash = (hash ^ (static_cast<uint8_t>(name[length - 1]) | 0x20u)) * 16777619u;
-    return hash;
+// The length and seven bytes at places the length fixes (the first three, the middle, the
+// last three), each with bit 5 set, mixed by one multiplication: the same few steps for a
+// name of any length.
+constexpr uint64_t NameDigest(const char* name, size_t length) {
+    const auto at = [name, length](size_t i) -> uint64_t {
+        return i < length ? (static_cast<uint8_t>(name[i]) | 0x20u) : 0;
+    };
+    // Places before the start wrap around to beyond the end and read as 0.
+    const uint64_t packed = (length & 0xFF) | at(0) << 8 | at(1) << 16 | at(2) << 24 | at(length / 2) << 32 |
+                            at(length - 3) << 40 | at(length - 2) << 48 | at(length - 1) << 56;
+    const uint64_t mixed = packed * 0x9E3779B97F4A7C15u;
+    return mixed ^ (mixed >> 29);
 }
 
 struct NameKey {
@@ -41,8 +45,8 @@ struct NameKey {
 };
 
 constexpr NameKey NameKeyOf(const char* name) {
-    const uint32_t hash = NameHash(name, NameLength(name));
-    return {static_cast<uint8_t>(hash >> 24), static_cast<uint8_t>(hash >> 16)};
+    const uint64_t digest = NameDigest(name, NameLength(name));
+    return {static_cast<uint8_t>(digest >> 56), static_cast<uint8_t>(digest >> 48)};
 }
 
 // The bytes of 16 consecutive records, one SSE2 register per name. A record without a
@@ -81,11 +85,11 @@ constexpr KeyArrays<Records> BuildKeyArrays(const Row* rows, FirstName firstName
     return keys;
 }
 
-// The places of a block where either name's scan byte equals wanted, as bits.
-inline uint32_t BlockHits(const KeyBlock& block, __m128i wanted) {
+// Where in a block either name's scan byte equals wanted: 0xFF there, else 0.
+inline __m128i BlockMatches(const KeyBlock& block, __m128i wanted) {
     const __m128i first = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(block.first)), wanted);
     const __m128i second = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(block.second)), wanted);
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(first, second)));
+    return _mm_or_si128(first, second);
 }
 
 // Calls visit(i) for every record i with a name whose key equals key, in table order,
@@ -93,12 +97,14 @@ inline uint32_t BlockHits(const KeyBlock& block, __m128i wanted) {
 template <class Visit>
 inline void ScanKeys(const NameKeys& keys, NameKey key, Visit visit) {
     const __m128i wanted = _mm_set1_epi8(static_cast<char>(key.scan));
-    for (int32_t base = 0; base < keys.count; base += 32) {
-        const KeyBlock* scan = &keys.scan[base / 16];
-        uint32_t hits = BlockHits(scan[0], wanted) | BlockHits(scan[1], wanted) << 16;
-        if (hits == 0) continue;
+    const KeyBlock* const end = keys.scan + KeyBlocksFor(static_cast<size_t>(keys.count));
+    for (const KeyBlock* scan = keys.scan; scan != end; scan += 2) {
+        const __m128i low = BlockMatches(scan[0], wanted), high = BlockMatches(scan[1], wanted);
+        if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0) continue;  // the usual case: one test
+        uint32_t hits = static_cast<uint32_t>(_mm_movemask_epi8(low)) | static_cast<uint32_t>(_mm_movemask_epi8(high)) << 16;
+        const int32_t base = static_cast<int32_t>(scan - keys.scan) * 16;
         if (keys.count - base < 32) hits &= (1u << (keys.count - base)) - 1;
-        const KeyBlock* check = &keys.check[base / 16];
+        const KeyBlock* check = keys.check + (scan - keys.scan);
         for (; hits != 0; hits &= hits - 1) {  // lowest bit first: table order
             const int32_t j = __builtin_ctz(hits), b = j / 16, k = j % 16;
             const bool agrees = (scan[b].first[k] == key.scan && check[b].first[k] == key.check) ||
