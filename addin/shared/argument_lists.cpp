@@ -70,18 +70,21 @@ bool ReserveFractions(FractionListRecord& list, int n) {
     return list.values != nullptr;
 }
 
+// The names as zero-terminated texts, ended by a null entry. Readers stop at that entry
+// and at each name's zero, so nothing beyond them is cleared: a mixture is called again
+// and again over the same lists, and its lookups should be the cost, not this copy.
 bool CopyNames(const XLOPER& array, NameListRecord& list, int n) {
-    for (int k = 0; k < list.capacity; ++k) list.pointers[k] = nullptr;
     for (int k = 0; k < n; ++k) {
         const XLOPER& cell = array.val.array.lparray[k];
+        list.pointers[k] = nullptr;
         if (TypeOf(cell) != xltypeStr) return false;
         char* slot = list.slots + size_t(k) * NameSlotSize;
-        std::memset(slot, 0, NameSlotSize);
+        const size_t length = cell.val.str != nullptr ? static_cast<unsigned char>(cell.val.str[0]) : 0;
+        if (length > 0) std::memcpy(slot, cell.val.str + 1, length);
+        slot[length] = '\0';
         list.pointers[k] = slot;
-        if (cell.val.str != nullptr) {
-            std::memcpy(slot, cell.val.str + 1, static_cast<unsigned char>(cell.val.str[0]));
-        }
     }
+    list.pointers[n] = nullptr;
     return true;
 }
 
