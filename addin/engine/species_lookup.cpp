@@ -32,6 +32,24 @@ NameMatch MatchRecord(const SpeciesInterval& record, const SearchName& search) {
     return MatchPair(record.formula, record.name, search);
 }
 
+// The first entry that matches the name exactly, else the first that matches it ignoring
+// case, else -1; matchAt(i) says how entry i matches.
+template <class MatchAt>
+int32_t FirstMatch(const NameKeys& keys, const SearchName& search, MatchAt matchAt, bool* exact) {
+    int32_t found = -1;
+    ScanKeys(keys, search.key, [&](int32_t i) {
+        const NameMatch match = matchAt(i);
+        if (match == ExactMatch) {
+            *exact = true;
+            found = i;
+            return true;
+        }
+        if (match == LooseMatch && found < 0) found = i;
+        return false;
+    });
+    return found;
+}
+
 }  // namespace
 
 // The scans visit only the records whose keys agree with the name, in table order, which
@@ -41,18 +59,9 @@ const SpeciesInterval* FindSpecies(const char* name, bool* exact) {
     *exact = false;
     if (name == nullptr) return nullptr;
     const SearchName search(name);
-    const SpeciesInterval* found = nullptr;
-    ScanKeys(SpeciesKeys, search.key, [&](int32_t i) {
-        const NameMatch match = MatchRecord(SpeciesTable[i], search);
-        if (match == ExactMatch) {
-            *exact = true;
-            found = &SpeciesTable[i];
-            return true;
-        }
-        if (match == LooseMatch && found == nullptr) found = &SpeciesTable[i];
-        return false;
-    });
-    return found;
+    const int32_t i = FirstMatch(
+        SpeciesKeys, search, [&](int32_t k) { return MatchRecord(SpeciesTable[k], search); }, exact);
+    return i < 0 ? nullptr : &SpeciesTable[i];
 }
 
 const SpeciesInterval* FindSpecies(const char* name) {
@@ -95,18 +104,10 @@ const ElementRecord* FindElement(const char* name, bool* exact) {
     *exact = false;
     if (name == nullptr) return nullptr;
     const SearchName search(name);
-    const ElementRecord* found = nullptr;
-    ScanKeys(ElementKeys, search.key, [&](int32_t i) {
-        const NameMatch match = MatchPair(ElementTable[i].name, ElementTable[i].symbol, search);
-        if (match == ExactMatch) {
-            *exact = true;
-            found = &ElementTable[i];
-            return true;
-        }
-        if (match == LooseMatch && found == nullptr) found = &ElementTable[i];
-        return false;
-    });
-    return found;
+    const int32_t i = FirstMatch(
+        ElementKeys, search, [&](int32_t k) { return MatchPair(ElementTable[k].name, ElementTable[k].symbol, search); },
+        exact);
+    return i < 0 ? nullptr : &ElementTable[i];
 }
 
 // The bits set in x, in plain arithmetic: the shipped files may not assume a popcount
