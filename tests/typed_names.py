@@ -62,19 +62,3 @@ TYPED_NAMES = [
     ("Weight", ["\U0001f525"], "[?] not found"),
 ]
 
-
-def number_text(value):
-    return "%.17g" % value
-
-
-def list_text(rows):
-    """kelvaran's list form: rows by ";", cells by ",", texts quoted."""
-    def cell(v):
-        return number_text(v) if isinstance(v, float) else '"' + v.replace('"', '""') + '"'
-    return ";".join(",".join(cell(v) for v in row) for row in rows)
-
-
-def command_arguments(arguments):
-    """The arguments as kelvaran takes them on its command line."""
-    return [list_text(a) if isinstance(a, list) else number_text(a) if isinstance(a, float) else a
-            for a in arguments]

@@ -11,14 +11,12 @@
 #include <pybind11/stl.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "addin/data/species_table.h"
-#include "addin/engine/species_lookup.h"
+#include "addin/data/substance_runs.h"
 #include "addin/shared/counted_string.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/function_binding.h"
@@ -195,16 +193,12 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
 // formation per unit mass, ((tmin, tmax), ...)).
 py::list Catalogue() {
     py::list substances;
-    int32_t count = 0;
-    for (int32_t n = 1;; ++n) {
-        const SpeciesInterval* first = SubstanceNumber(n, &count);
-        if (first == nullptr) break;
+    int32_t n = 0;
+    for (const SpeciesInterval *first = SpeciesTable, *end; first->name != nullptr; first = end) {
+        end = SubstanceEnd(first);
         py::list intervals;
-        for (const SpeciesInterval* r = first; r->name != nullptr && std::strcmp(r->formula, first->formula) == 0;
-             ++r) {
-            intervals.append(py::make_tuple(r->tmin, r->tmax));
-        }
-        substances.append(py::make_tuple(n, Utf8Of(first->formula), Utf8Of(first->name), first->phase,
+        for (const SpeciesInterval* r = first; r != end; ++r) intervals.append(py::make_tuple(r->tmin, r->tmax));
+        substances.append(py::make_tuple(++n, Utf8Of(first->formula), Utf8Of(first->name), first->phase,
                                          first->weight, first->formation / first->weight, py::tuple(intervals)));
     }
     return substances;

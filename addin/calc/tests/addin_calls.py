@@ -1,8 +1,13 @@
 """The add-in calls inside a Calc formula, and their values computed by the kelvaran
 command, a path through the worksheet functions that does not pass through LibreOffice
 or the Calc add-in."""
+import os
 import re
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+from kelvaran_command import kelvaran  # noqa: E402,F401  the calls' values, for the tests that import them here
 
 PREFIX = "_XLL."  # the stored service name, upper-cased
 # The workbook's calls take references, texts and numbers, never a nested call.
@@ -35,47 +40,6 @@ def argument_value(sheet, text):
     if len(rows) == 1 and len(rows[0]) == 1:
         return rows[0][0]
     return [list(row) for row in rows]
-
-
-def number_text(value):
-    return "%.17g" % value
-
-
-def list_text(rows):
-    """kelvaran's list form: rows by ";", cells by ",", texts quoted, empty cells empty."""
-    def cell(v):
-        if isinstance(v, float):
-            return number_text(v)
-        if v == "":
-            return ""
-        return '"' + v.replace('"', '""') + '"'
-    return ";".join(",".join(cell(v) for v in row) for row in rows)
-
-
-def command_argument(value):
-    if isinstance(value, list):
-        return list_text(value)
-    if isinstance(value, float):
-        return number_text(value)
-    return value
-
-
-def kelvaran(program, function, arguments):
-    """The function's result as kelvaran gives it: a float, a text, or a row (a list)."""
-    done = subprocess.run([program, function] + [command_argument(a) for a in arguments],
-                          capture_output=True, text=True)
-    if done.returncode == 1:
-        return done.stdout.rstrip("\n")
-    if done.returncode != 0:
-        raise RuntimeError("kelvaran %s: %s" % (function, done.stderr.strip()))
-    cells = done.stdout.rstrip("\n").split("\t")
-    values = []
-    for c in cells:
-        try:
-            values.append(float(c))
-        except ValueError:
-            values.append(c)
-    return values if len(values) > 1 else values[0]
 
 
 def registered_functions(program):

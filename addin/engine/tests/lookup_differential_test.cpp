@@ -14,6 +14,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/data/species_table.h"
+#include "addin/data/substance_runs.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/same_name.h"
 #include "addin/engine/species_lookup.h"
@@ -98,7 +99,7 @@ std::vector<std::string> Names() {
 // At both ends of each interval of the substance and between them, and just outside.
 std::vector<double> Temperatures(const SpeciesInterval* first) {
     std::vector<double> ts = {0, -1, 1e300, std::nan("")};
-    for (const SpeciesInterval* r = first; r->name && std::strcmp(r->formula, first->formula) == 0; ++r) {
+    for (const SpeciesInterval* r = first; r != SubstanceEnd(first); ++r) {
         ts.insert(ts.end(), {r->tmin, r->tmax, (r->tmin + r->tmax) / 2, std::nextafter(r->tmin, 0.0),
                              std::nextafter(r->tmax, 1e300)});
     }

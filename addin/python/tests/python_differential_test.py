@@ -7,7 +7,6 @@ usage: python_differential_test.py KELVARAN (with the module on PYTHONPATH)"""
 import concurrent.futures
 import math
 import os
-import subprocess
 import sys
 
 import numpy as np
@@ -15,7 +14,8 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tests"))
 import kelvaran  # noqa: E402
-from typed_names import TYPED_NAMES, command_arguments  # noqa: E402
+from kelvaran_command import kelvaran as kelvaran_command  # noqa: E402
+from typed_names import TYPED_NAMES  # noqa: E402
 
 # The Python function of each worksheet function, and how its arguments are passed.
 FUNCTIONS = {
@@ -61,15 +61,8 @@ def joints(name):
 
 
 def kelvaran_result(program, function, arguments):
-    """What kelvaran prints: a float, or the message text."""
-    columns = [[[v] for v in a] if isinstance(a, list) else a for a in arguments]  # sequences as columns
-    done = subprocess.run([program, function] + command_arguments(columns), capture_output=True)
-    text = done.stdout.decode("utf-8").rstrip("\n")
-    if done.returncode == 0:
-        return float(text)
-    if done.returncode == 1:
-        return text
-    raise RuntimeError("kelvaran %s %s: %s" % (function, arguments, done.stderr.decode()))
+    """What kelvaran prints for the call, the sequences passed as columns: a float or a text."""
+    return kelvaran_command(program, function, [[[v] for v in a] if isinstance(a, list) else a for a in arguments])
 
 
 def python_result(function, arguments):

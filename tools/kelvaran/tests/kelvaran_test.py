@@ -10,7 +10,8 @@ TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..
 sys.path.insert(0, TESTS)
 sys.path.insert(0, os.path.join(TESTS, 'fixtures'))
 import dry_air  # noqa: E402
-from typed_names import TYPED_NAMES, command_arguments  # noqa: E402
+from kelvaran_command import command_arguments  # noqa: E402
+from typed_names import TYPED_NAMES  # noqa: E402
 
 DRY_AIR, DRY_AIR_WEIGHT = dry_air.read()
 
