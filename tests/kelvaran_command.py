@@ -1,7 +1,10 @@
 """The kelvaran command as the tests of other callers use it: arguments written in its
 list form, and its answer read back. The Calc add-in's tests, the command's own test and
 the Python module's test compare against it."""
+import re
 import subprocess
+
+NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?$")
 
 
 def number_text(value):
@@ -39,10 +42,7 @@ def kelvaran(program, function, arguments):
         return stdout.rstrip("\n")
     if done.returncode != 0:
         raise RuntimeError("kelvaran %s: %s" % (function, done.stderr.decode("utf-8").strip()))
-    values = []
-    for c in stdout.rstrip("\n").split("\t"):
-        try:
-            values.append(float(c))
-        except ValueError:
-            values.append(c)
+    # A cell is a number only as %.17g writes one: a label such as "InF" (indium
+    # fluoride) is a text, though Python's float() would read it as infinity.
+    values = [float(c) if NUMBER.match(c) else c for c in stdout.rstrip("\n").split("\t")]
     return values if len(values) > 1 else values[0]
