@@ -11,6 +11,9 @@ enum StatusCode : int32_t {
     StatusMolesNotPositive = 4,
     StatusTemperatureOutOfRange = 5,
     StatusPressureOutOfRange = 6,
+    StatusValueOutOfRange = 7,    // no temperature in the range gives the enthalpy or entropy asked for
+    StatusNoElements = 8,         // equilibrium: no species with moles above 0
+    StatusNotConverged = 9,       // equilibrium: no solution within the fixed number of iterations
 };
 
 struct EngineStatusRecord {

@@ -1,9 +1,9 @@
 #include "species_properties.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "addin/data/element_table.h"
+#include "elementary_functions.h"
 #include "engine_status.h"
 #include "species_lookup.h"
 #include "thermo_constants.h"
@@ -50,7 +50,7 @@ double SpeciesEnthalpy(const char* name, double temperature) {
     if (r == nullptr) return SetStatus(code, 0, NoValue);
     const double T = temperature;
     const double p = (((r->a7 / 5 * T + r->a6 / 4) * T + r->a5 / 3) * T + r->a4 / 2) * T + r->a3;
-    const double q = (r->a2 * std::log(T) - r->a1 / T) / T;
+    const double q = (r->a2 * NaturalLog(T) - r->a1 / T) / T;
     return SetStatus(StatusOk, 0, GasConstant * (T * (p + q) + r->b1) / r->weight);
 }
 
@@ -61,6 +61,6 @@ double SpeciesEntropy(const char* name, double temperature, double pressure) {
     if (r == nullptr) return SetStatus(code, 0, NoValue);
     const double T = temperature;
     const double p = (((r->a7 / 4 * T + r->a6 / 3) * T + r->a5 / 2) * T + r->a4) * T;
-    const double u = ((p + r->a3 * std::log(T)) - (r->a2 + (r->a1 / 2) / T) / T) + r->b2;
-    return SetStatus(StatusOk, 0, GasConstant * (u - std::log(pressure / ReferencePressure)) / r->weight);
+    const double u = ((p + r->a3 * NaturalLog(T)) - (r->a2 + (r->a1 / 2) / T) / T) + r->b2;
+    return SetStatus(StatusOk, 0, GasConstant * (u - NaturalLog(pressure / ReferencePressure)) / r->weight);
 }
