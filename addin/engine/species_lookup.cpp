@@ -100,6 +100,20 @@ const SpeciesInterval* FindInterval(const char* name, double temperature, int32_
     return found;
 }
 
+void ResolveSpecies(const char* name, SpeciesMatches* matches) {
+    SpeciesMatches exact{}, loose{};
+    if (name != nullptr) {
+        const SearchName search(name);
+        ScanKeys(SpeciesKeys, search.key, [&](int32_t i) {
+            const NameMatch match = MatchRecord(SpeciesTable[i], search);
+            SpeciesMatches& kind = match == ExactMatch ? exact : loose;
+            if (match != NoMatch && kind.count < MostMatches) kind.records[kind.count++] = &SpeciesTable[i];
+            return false;
+        });
+    }
+    *matches = exact.count > 0 ? exact : loose;
+}
+
 const ElementRecord* FindElement(const char* name, bool* exact) {
     *exact = false;
     if (name == nullptr) return nullptr;

@@ -25,6 +25,29 @@ const SpeciesInterval* FindSpecies(const char* name);
 // StatusOk. The temperature never makes a lookup fall back from exact to loose matches.
 const SpeciesInterval* FindInterval(const char* name, double temperature, int32_t* code);
 
+// Every record a name resolves to, in table order: those that match it byte for byte, or,
+// when none does, those that match it ignoring case. The records a lookup would choose
+// among, found once: which of them holds a temperature is then IntervalOf's question, so
+// a caller that evaluates one name at many temperatures looks it up once.
+constexpr int32_t MostMatches = 8;  // no name matches more records (a test holds the table to it)
+
+struct SpeciesMatches {
+    int32_t count;  // 0 when the name is in no record
+    const SpeciesInterval* records[MostMatches];
+};
+
+void ResolveSpecies(const char* name, SpeciesMatches* matches);
+
+// The first of the records whose interval contains T, ends included, or null: the record
+// FindInterval finds for the same name and temperature.
+inline const SpeciesInterval* IntervalOf(const SpeciesMatches& matches, double temperature) {
+    for (int32_t k = 0; k < matches.count; ++k) {
+        const SpeciesInterval* r = matches.records[k];
+        if (r->tmin <= temperature && temperature <= r->tmax) return r;
+    }
+    return nullptr;
+}
+
 // The first element row whose name or symbol matches the name, or null; *exact as above.
 const ElementRecord* FindElement(const char* name, bool* exact);
 

@@ -3,17 +3,9 @@
 #include <cstdint>
 
 #include "addin/data/element_table.h"
-#include "elementary_functions.h"
 #include "engine_status.h"
 #include "species_lookup.h"
-#include "thermo_constants.h"
-
-// The polynomials are written in a fixed order of operations: results must agree to the
-// last bit with the values that workbooks already store. That needs plain double
-// arithmetic, not the x87's extended precision.
-#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
-#error "build with SSE2 floating point (-msse2 -mfpmath=sse)"
-#endif
+#include "species_polynomials.h"
 
 double MolecularWeight(const char* name) {
     // Both tables take part in one resolution of the name: an exact match in either wins
@@ -38,20 +30,14 @@ double SpeciesSpecificHeat(const char* name, double temperature) {
     int32_t code;
     const SpeciesInterval* r = FindInterval(name, temperature, &code);
     if (r == nullptr) return SetStatus(code, 0, NoValue);
-    const double T = temperature;
-    const double p = (((r->a7 * T + r->a6) * T + r->a5) * T + r->a4) * T + r->a3;
-    const double q = (r->a2 + r->a1 / T) / T;
-    return SetStatus(StatusOk, 0, GasConstant * (p + q) / r->weight);
+    return SetStatus(StatusOk, 0, RecordSpecificHeat(*r, temperature));
 }
 
 double SpeciesEnthalpy(const char* name, double temperature) {
     int32_t code;
     const SpeciesInterval* r = FindInterval(name, temperature, &code);
     if (r == nullptr) return SetStatus(code, 0, NoValue);
-    const double T = temperature;
-    const double p = (((r->a7 / 5 * T + r->a6 / 4) * T + r->a5 / 3) * T + r->a4 / 2) * T + r->a3;
-    const double q = (r->a2 * NaturalLog(T) - r->a1 / T) / T;
-    return SetStatus(StatusOk, 0, GasConstant * (T * (p + q) + r->b1) / r->weight);
+    return SetStatus(StatusOk, 0, RecordEnthalpy(*r, temperature));
 }
 
 double SpeciesEntropy(const char* name, double temperature, double pressure) {
@@ -59,8 +45,5 @@ double SpeciesEntropy(const char* name, double temperature, double pressure) {
     int32_t code;
     const SpeciesInterval* r = FindInterval(name, temperature, &code);
     if (r == nullptr) return SetStatus(code, 0, NoValue);
-    const double T = temperature;
-    const double p = (((r->a7 / 4 * T + r->a6 / 3) * T + r->a5 / 2) * T + r->a4) * T;
-    const double u = ((p + r->a3 * NaturalLog(T)) - (r->a2 + (r->a1 / 2) / T) / T) + r->b2;
-    return SetStatus(StatusOk, 0, GasConstant * (u - NaturalLog(pressure / ReferencePressure)) / r->weight);
+    return SetStatus(StatusOk, 0, RecordEntropy(*r, temperature, pressure));
 }

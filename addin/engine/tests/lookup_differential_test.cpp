@@ -1,5 +1,5 @@
-// The keyed scans against a plain record-by-record scan that follows the lookup rules
-// directly: every name and formula of both tables in three letter cases, at, inside and
+// The keyed scans, and a name resolved once, against a plain record-by-record scan that
+// follows the lookup rules directly: every name and formula of both tables in three letter cases, at, inside and
 // outside each interval, and names that are in no table.
 #include <gtest/gtest.h>
 
@@ -117,10 +117,19 @@ TEST(KeyedLookups, GiveWhatThePlainScanGives) {
         ASSERT_EQ(exact, reference.exact) << name;
         ASSERT_EQ(FindElement(name, &exact), ReferenceFindElement(name, &referenceExact)) << name;
         ASSERT_EQ(exact, referenceExact) << name;
+        // Resolved once, a name keeps every record it counts on, and no name counts on
+        // more than the resolution holds.
+        SpeciesMatches matches;
+        ResolveSpecies(name, &matches);
+        ASSERT_EQ(std::vector<const SpeciesInterval*>(matches.records, matches.records + matches.count),
+                  reference.records)
+            << name;
         for (double t : Temperatures(reference.First() ? reference.First() : SpeciesTable)) {
             int32_t code = -1, referenceCode = -2;
-            ASSERT_EQ(FindInterval(name, t, &code), reference.Containing(t, &referenceCode)) << name << " at " << t;
+            const SpeciesInterval* found = FindInterval(name, t, &code);
+            ASSERT_EQ(found, reference.Containing(t, &referenceCode)) << name << " at " << t;
             ASSERT_EQ(code, referenceCode) << name << " at " << t;
+            ASSERT_EQ(IntervalOf(matches, t), found) << name << " at " << t;
         }
     }
 }
