@@ -5,7 +5,7 @@
 
 #include <cppuhelper/supportsservice.hxx>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "calc_conversions.h"
 #include "calc_results.h"
 
@@ -38,22 +38,18 @@ OUString Text(const char* windows1252) {
     return CalcText(windows1252, std::char_traits<char>::length(windows1252));
 }
 
-const FunctionBinding* BindingOf(const OUString& name) {
-    const std::string bytes = Utf16ToWindows1252(reinterpret_cast<const char16_t*>(name.getStr()), size_t(name.getLength()));
-    return FindFunction(bytes.c_str());
-}
-
-// The function's own record, or null for a name that is no function.
-const RegistrationEntry* FunctionRecord(const OUString& programmaticName) {
-    const FunctionBinding* binding = BindingOf(programmaticName);
-    return binding == nullptr ? nullptr : RegistrationOf(binding);
+// The function's record, or null for a name that is no function.
+const FunctionRecord* FunctionNamed(const OUString& programmaticName) {
+    const std::string bytes = Utf16ToWindows1252(reinterpret_cast<const char16_t*>(programmaticName.getStr()),
+                                                 size_t(programmaticName.getLength()));
+    return FindFunctionRecord(bytes.c_str());
 }
 
 // The record of argument k (from 0), or null.
-const RegistrationEntry* ArgumentRecord(const OUString& programmaticName, sal_Int32 k) {
-    const RegistrationEntry* function = FunctionRecord(programmaticName);
-    if (function == nullptr || k < 0 || k >= ArgumentCount(function)) return nullptr;
-    return function + 1 + k;
+const ArgumentRecord* ArgumentNamed(const OUString& programmaticName, sal_Int32 k) {
+    const FunctionRecord* function = FunctionNamed(programmaticName);
+    if (function == nullptr || k < 0 || k >= function->arguments.count) return nullptr;
+    return &function->arguments[k];
 }
 
 // What Calc shows as #VALUE!, the error Excel shows for an argument it cannot convert.
@@ -64,33 +60,33 @@ css::uno::Any NoValue() {
 }
 
 OUString Title() {
-    return Text(AddinTitle + 1);
+    return Text(AddinTitle);
 }
 
 }  // namespace
 
 OUString CalcAddInBase::getProgrammaticFuntionName(const OUString& displayName) {
-    const RegistrationEntry* function = FunctionRecord(displayName);
+    const FunctionRecord* function = FunctionNamed(displayName);
     return function == nullptr ? OUString() : Text(function->name);
 }
 
 OUString CalcAddInBase::getDisplayFunctionName(const OUString& programmaticName) {
-    const RegistrationEntry* function = FunctionRecord(programmaticName);
+    const FunctionRecord* function = FunctionNamed(programmaticName);
     return function == nullptr ? OUString() : Text(function->name);
 }
 
 OUString CalcAddInBase::getFunctionDescription(const OUString& programmaticName) {
-    const RegistrationEntry* function = FunctionRecord(programmaticName);
+    const FunctionRecord* function = FunctionNamed(programmaticName);
     return function == nullptr ? OUString() : Text(function->help);
 }
 
 OUString CalcAddInBase::getDisplayArgumentName(const OUString& programmaticName, sal_Int32 argument) {
-    const RegistrationEntry* record = ArgumentRecord(programmaticName, argument);
+    const ArgumentRecord* record = ArgumentNamed(programmaticName, argument);
     return record == nullptr ? OUString() : Text(record->name);
 }
 
 OUString CalcAddInBase::getArgumentDescription(const OUString& programmaticName, sal_Int32 argument) {
-    const RegistrationEntry* record = ArgumentRecord(programmaticName, argument);
+    const ArgumentRecord* record = ArgumentNamed(programmaticName, argument);
     return record == nullptr ? OUString() : Text(record->help);
 }
 
@@ -111,7 +107,7 @@ css::lang::Locale CalcAddInBase::getLocale() {
 }
 
 Sequence<css::sheet::LocalizedName> CalcAddInBase::getCompatibilityNames(const OUString& programmaticName) {
-    const RegistrationEntry* function = FunctionRecord(programmaticName);
+    const FunctionRecord* function = FunctionNamed(programmaticName);
     if (function == nullptr) return Sequence<css::sheet::LocalizedName>();
     Sequence<css::sheet::LocalizedName> names(1);
     names[0] = css::sheet::LocalizedName(css::lang::Locale("en", "US", ""), Text(function->name));
@@ -135,13 +131,12 @@ Sequence<OUString> CalcAddInBase::getSupportedServiceNames() {
 }
 
 css::uno::Any CalcAddInBase::Call(int index, const CalcArgument* arguments) {
-    const FunctionBinding* binding = &FunctionBindings[index];
-    const RegistrationEntry* function = RegistrationOf(binding);
+    const FunctionBinding& binding = FunctionBindings[index];
     ExcelValues values;
     ArgumentValue converted[MaxArguments];
-    for (int k = 0; k < ArgumentCount(function); ++k) {
-        if (!ToArgumentValue(function[1 + k].type, arguments[k], values, &converted[k])) return NoValue();
+    for (int k = 0; k < binding.record->arguments.count; ++k) {
+        if (!ToArgumentValue(binding.record->arguments[k].type, arguments[k], values, &converted[k])) return NoValue();
     }
     std::lock_guard<std::mutex> lock(CallLock);
-    return ToCalcValue(*binding->invoke(converted));
+    return ToCalcValue(*binding.invoke(converted));
 }

@@ -1,4 +1,4 @@
-// generate_calc_interface: writes the Calc add-in's interface from RegistrationTable, so
+// generate_calc_interface: writes the Calc add-in's interface from FunctionTable, so
 // that the function and argument names live in that one table. Two files come out:
 //   - the IDL of XKelvaranFunctions, one method per worksheet function;
 //   - the C++ class that implements those methods, each handing its arguments to the
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ const char* ArgumentMaker(char letter) {
 
 std::string Idl() {
     std::string out =
-        "// Generated from RegistrationTable by generate_calc_interface; do not edit.\n"
+        "// Generated from FunctionTable by generate_calc_interface; do not edit.\n"
         "#include <com/sun/star/uno/XInterface.idl>\n\n"
         "module org { module kelvaran { module properties {\n\n"
         "interface XKelvaranFunctions : com::sun::star::uno::XInterface\n{\n";
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) {
-        out += std::string("    any ") + f->name + "(";
-        for (int k = 1; k <= ArgumentCount(f); ++k) {
-            out += std::string(k > 1 ? ", " : "") + "[in] " + IdlType(f[k].type) + " " + f[k].name;
+    for (const FunctionRecord& f : FunctionTable) {
+        out += std::string("    any ") + f.name + "(";
+        for (const ArgumentRecord& a : f.arguments) {
+            out += std::string(&a != f.arguments.begin() ? ", " : "") + "[in] " + IdlType(a.type) + " " + a.name;
         }
         out += ");\n";
     }
@@ -45,18 +45,19 @@ std::string Idl() {
 
 std::string Cpp() {
     std::string out =
-        "// Generated from RegistrationTable by generate_calc_interface; do not edit.\n"
+        "// Generated from FunctionTable by generate_calc_interface; do not edit.\n"
         "#include \"addin/calc/calc_addin_base.h\"\n\n"
         "namespace {\n\n"
         "class KelvaranFunctions final : public CalcAddInBase {\n"
         "public:\n";
-    int index = 0;
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f), ++index) {
-        out += std::string("    css::uno::Any SAL_CALL ") + f->name + "(";
+    for (int index = 0; index < FunctionCount; ++index) {
+        const FunctionRecord& f = FunctionTable[index];
+        out += std::string("    css::uno::Any SAL_CALL ") + f.name + "(";
         std::string arguments;
-        for (int k = 1; k <= ArgumentCount(f); ++k) {
-            out += std::string(k > 1 ? ", " : "") + CppType(f[k].type) + " " + f[k].name;
-            arguments += std::string(k > 1 ? ", " : "") + ArgumentMaker(f[k].type) + "(" + f[k].name + ")";
+        for (const ArgumentRecord& a : f.arguments) {
+            const char* separator = &a != f.arguments.begin() ? ", " : "";
+            out += std::string(separator) + CppType(a.type) + " " + a.name;
+            arguments += std::string(separator) + ArgumentMaker(a.type) + "(" + a.name + ")";
         }
         out += ") override {\n";
         out += "        const CalcArgument arguments[] = {" + arguments + "};\n";

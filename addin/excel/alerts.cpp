@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "addin/shared/counted_string.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "addin/shared/xlcall.h"
 
 namespace {
@@ -31,7 +31,7 @@ void ShowStoredAlert(const char* stored) {
 
 void ShowBuildAlert(const char* format) {
     char message[256];
-    if (std::snprintf(message, sizeof message, format, AddinTitle + 1, __DATE__, __TIME__) < 0) return;
+    if (std::snprintf(message, sizeof message, format, AddinTitle, __DATE__, __TIME__) < 0) return;
     FillLengthPlaceholder(message, std::strlen(message));
     ShowAlert(message);
 }

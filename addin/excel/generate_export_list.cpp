@@ -1,12 +1,12 @@
 // generate_export_list: writes the library's export list (a .def file) from
-// RegistrationTable: Excel's lifecycle functions, then every worksheet function under its
+// FunctionTable: Excel's lifecycle functions, then every worksheet function under its
 // registered name, which is the name the export has in the code. Built with the build
 // machine's own compiler in the Windows trees, before the add-in is linked.
 //   generate_export_list OUTPUT.def
 #include <cstdio>
 #include <string>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 namespace {
 
@@ -16,13 +16,11 @@ const char* const LifecycleExports[] = {
 
 std::string ExportList() {
     std::string out =
-        "; Generated from RegistrationTable by generate_export_list; do not edit.\n"
+        "; Generated from FunctionTable by generate_export_list; do not edit.\n"
         "; The add-in's exports under their plain names in both builds.\n"
         "EXPORTS\n";
     for (const char* name : LifecycleExports) out += std::string("    ") + name + "\n";
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) {
-        out += std::string("    ") + f->name + "\n";
-    }
+    for (const FunctionRecord& function : FunctionTable) out += std::string("    ") + function.name + "\n";
     return out;
 }
 

@@ -4,10 +4,10 @@
 
 #include "alerts.h"
 #include "registration.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 int XLAPI xlAutoOpen() {
-    return RegisterFunctions(RegistrationTable);
+    return RegisterFunctions();
 }
 
 // Functions stay registered when the add-in closes or is removed.
@@ -41,7 +41,7 @@ LPXLOPER XLAPI xlAddInManagerInfo(LPXLOPER action) {
     Excel4(xlCoerce, &actionCode, 2, action, &wantedInteger);
     if (actionCode.xltype == xltypeInt && actionCode.val.w == 1) {
         info.xltype = xltypeStr;
-        info.val.str = const_cast<char*>(AddinTitle);
+        info.val.str = const_cast<char*>(CountedAddinTitle.bytes);
     } else {
         info.xltype = xltypeErr;
         info.val.err = xlerrValue;

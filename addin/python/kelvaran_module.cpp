@@ -28,23 +28,10 @@ namespace {
 
 std::mutex WorksheetLock;
 
-// The exception class, by name, for each message of the cell.
-const char* KindOf(Message message) {
-    switch (message) {
-        case NotFound:
-            return "NotFound";
-        case NamesNotString:
-        case TooFewSubstances:
-        case FractionsNotValue:
-        case TooFewFractions:
-        case RowsDiffer:
-        case ColumnsDiffer:
-        case NegativeFraction:
-        case MolesNotPositive:
-            return "BadMixture";
-        default:
-            return "OutOfRange";
-    }
+// The exception class, by name, of a text the cell gives.
+const char* FailureClassOf(const FunctionRecord& function, const std::string& text) {
+    const Message message = MessageOf(function, text);
+    return message == MessageCount ? "KelvaranError" : FailureClasses[MessageTable[message].kind];
 }
 
 py::str Utf8Of(const std::string& windows1252) {
@@ -90,13 +77,13 @@ struct Arguments {
     Arguments(const std::string& function, const py::list& given) : fixed(given.size()), varying(given.size()) {
         binding = FindFunction(function.c_str());
         if (binding == nullptr) throw py::value_error("no worksheet function " + function);
-        const RegistrationEntry* registration = RegistrationOf(binding);
-        if (static_cast<size_t>(ArgumentCount(registration)) != given.size()) {
-            throw py::value_error(function + " takes " + std::to_string(ArgumentCount(registration)) + " arguments");
+        const ArgumentList registered = binding->record->arguments;
+        if (static_cast<size_t>(registered.count) != given.size()) {
+            throw py::value_error(function + " takes " + std::to_string(registered.count) + " arguments");
         }
         for (size_t k = 0; k < given.size(); ++k) {
             const py::handle argument = given[k];
-            switch (registration[k + 1].type) {
+            switch (registered[int(k)].type) {
                 case 'I': fixed[k].integer = argument.cast<int16_t>(); break;
                 case 'C': fixed[k].text = values.Name(CodePageName(argument.cast<py::str>())); break;
                 case 'B':
@@ -122,7 +109,7 @@ struct Arguments {
 
 // The cell's text of a result that is no number, with the name of its exception class.
 py::tuple Failure(const FunctionBinding* binding, py::ssize_t index, const std::string& text) {
-    return py::make_tuple(index, Utf8Of(text), KindOf(MessageOf(binding, text)));
+    return py::make_tuple(index, Utf8Of(text), FailureClassOf(*binding->record, text));
 }
 
 // Calls the function once for every element of the arrays among its arguments (all of
@@ -176,7 +163,7 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
         }
     }
     if (copy.xltype != xltypeMulti) {
-        return py::make_tuple("text", Utf8Of(texts.at(0)), KindOf(MessageOf(arguments.binding, texts.at(0))));
+        return py::make_tuple("text", Utf8Of(texts.at(0)), FailureClassOf(*arguments.binding->record, texts.at(0)));
     }
     py::list row;
     for (size_t k = 0; k < cells.size(); ++k) {
@@ -204,6 +191,40 @@ py::list Catalogue() {
     return substances;
 }
 
+// The function table as Python builds its functions from it: per function (Excel name,
+// Python name, help, arguments, the exception classes of its messages, row), per argument
+// (letter, Excel name, help, Python name, default or None, letter of a list's cells).
+py::list Functions() {
+    py::list functions;
+    const auto textOrNone = [](const char* text) -> py::object {
+        return text == nullptr ? py::object(py::none()) : py::object(Utf8Of(text));
+    };
+    for (const FunctionRecord& function : FunctionTable) {
+        py::list arguments, classes;
+        for (const ArgumentRecord& a : function.arguments) {
+            arguments.append(py::make_tuple(std::string(1, a.type), Utf8Of(a.name), Utf8Of(a.help), Utf8Of(a.python),
+                                            textOrNone(a.pythonDefault),
+                                            a.cells == 0 ? py::object(py::none()) : py::object(py::str(std::string(1, a.cells)))));
+        }
+        for (Message message : function.messages) {
+            const char* failure = FailureClasses[MessageTable[message].kind];
+            if (!classes.contains(failure)) classes.append(failure);
+        }
+        functions.append(py::make_tuple(Utf8Of(function.name), Utf8Of(function.python), Utf8Of(function.help),
+                                        arguments, classes, textOrNone(function.row)));
+    }
+    return functions;
+}
+
+// Every message: (text, exception class).
+py::list MessageClasses() {
+    py::list messages;
+    for (const MessageRecord& message : MessageTable) {
+        messages.append(py::make_tuple(Utf8Of(message.text), FailureClasses[message.kind]));
+    }
+    return messages;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_kelvaran, module) {
@@ -212,4 +233,6 @@ PYBIND11_MODULE(_kelvaran, module) {
                py::arg("nan_on_error"));
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
     module.def("catalogue", &Catalogue);
+    module.def("functions", &Functions);
+    module.def("messages", &MessageClasses);
 }

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
-NameListRecord NameList;
-FractionListRecord FractionList;
+NameList::~NameList() {
+    std::free(block);
+}
+
+NumberList::~NumberList() {
+    std::free(block);
+}
 
 namespace {
-
-constexpr int FirstCapacity = 1000;
 
 // Beyond this many cells the lists would need more than a gigabyte: treated as exhausted
 // memory, which also keeps every size computation far from overflow.
@@ -41,65 +44,58 @@ void Release(XLOPER& array) {
     Excel4(xlFree, nullptr, 1, &array);
 }
 
-// Room for n names and the closing null entry.
-bool ReserveNames(NameListRecord& list, int n) {
-    if (list.pointers != nullptr && list.capacity >= n + 1) return true;
-    const int capacity = list.pointers == nullptr ? (n + 1 > FirstCapacity ? n + 1 : FirstCapacity) : 2 * n + 2;
-    std::free(list.slots);
-    std::free(list.pointers);
-    list.slots = static_cast<char*>(std::calloc(size_t(capacity), NameSlotSize));
-    list.pointers = static_cast<char**>(std::calloc(size_t(capacity), sizeof(char*)));
-    if (list.slots == nullptr || list.pointers == nullptr) {
-        std::free(list.slots);
-        std::free(list.pointers);
-        list.slots = nullptr;
-        list.pointers = nullptr;
-        list.capacity = 0;
-        return false;
-    }
-    list.capacity = capacity;
-    return true;
+size_t CountedLength(const XLOPER& cell) {
+    return cell.val.str != nullptr ? static_cast<unsigned char>(cell.val.str[0]) : 0;
 }
 
-bool ReserveFractions(FractionListRecord& list, int n) {
-    if (list.values != nullptr && list.capacity >= n) return true;
-    const int capacity = list.values == nullptr ? (n > FirstCapacity ? n : FirstCapacity) : 2 * n;
-    std::free(list.values);
-    list.values = static_cast<double*>(std::calloc(size_t(capacity), sizeof(double)));
-    list.capacity = list.values == nullptr ? 0 : capacity;
-    return list.values != nullptr;
-}
-
-// The names as zero-terminated texts, ended by a null entry. Readers stop at that entry
-// and at each name's zero, so nothing beyond them is cleared: a mixture is called again
-// and again over the same lists, and its lookups should be the cost, not this copy.
-bool CopyNames(const XLOPER& array, NameListRecord& list, int n) {
+// The names as zero-terminated texts, one after the other, ended by a null entry.
+bool CopyNames(const XLOPER& array, NameList& list, int n) {
+    size_t textBytes = 0;
     for (int k = 0; k < n; ++k) {
         const XLOPER& cell = array.val.array.lparray[k];
-        list.pointers[k] = nullptr;
         if (TypeOf(cell) != xltypeStr) return false;
-        char* slot = list.slots + size_t(k) * NameSlotSize;
-        const size_t length = cell.val.str != nullptr ? static_cast<unsigned char>(cell.val.str[0]) : 0;
-        if (length > 0) std::memcpy(slot, cell.val.str + 1, length);
-        slot[length] = '\0';
-        list.pointers[k] = slot;
+        textBytes += CountedLength(cell) + 1;
+    }
+    char* text = list.textInRecord;
+    list.pointers = list.inRecord;
+    if (n > ListCellsInRecord || textBytes > sizeof list.textInRecord) {
+        const size_t pointerBytes = (size_t(n) + 1) * sizeof(char*);
+        list.block = static_cast<char*>(std::malloc(pointerBytes + textBytes));
+        if (list.block == nullptr) return false;
+        list.pointers = reinterpret_cast<char**>(list.block);
+        text = list.block + pointerBytes;
+    }
+    for (int k = 0; k < n; ++k) {
+        const XLOPER& cell = array.val.array.lparray[k];
+        const size_t length = CountedLength(cell);
+        if (length > 0) std::memcpy(text, cell.val.str + 1, length);
+        text[length] = '\0';
+        list.pointers[k] = text;
+        text += length + 1;
     }
     list.pointers[n] = nullptr;
     return true;
 }
 
-bool CopyFractions(const XLOPER& array, FractionListRecord& list, int n) {
+bool CopyNumbers(const XLOPER& array, NumberList& list, int n) {
     for (int k = 0; k < n; ++k) {
-        const XLOPER& cell = array.val.array.lparray[k];
-        if (TypeOf(cell) != xltypeNum) return false;
-        list.values[k] = cell.val.num;
+        if (TypeOf(array.val.array.lparray[k]) != xltypeNum) return false;
     }
+    list.values = list.inRecord;
+    if (n > ListCellsInRecord) {
+        list.block = static_cast<double*>(std::malloc(size_t(n) * sizeof(double)));
+        if (list.block == nullptr) return false;
+        list.values = list.block;
+    }
+    for (int k = 0; k < n; ++k) list.values[k] = array.val.array.lparray[k].val.num;
     return true;
 }
 
-// The steps both lists share; Reserve and Copy are the list's own.
-template <typename List, typename Reserve, typename Copy>
-int ReadList(LPXLOPER argument, List& list, Reserve reserve, Copy copy) {
+// The steps both lists share; Copy is the list's own.
+template <typename List, typename Copy>
+int ReadList(LPXLOPER argument, List& list, Copy copy) {
+    std::free(list.block);
+    list.block = nullptr;
     list.rows = 0;
     list.columns = 0;
     if (!IsRangeOrArray(argument)) return -1;
@@ -107,13 +103,10 @@ int ReadList(LPXLOPER argument, List& list, Reserve reserve, Copy copy) {
     int count = 0;
     if (CoerceToArray(argument, array)) {
         const int64_t cells = CellCount(array);
-        if (cells >= 1 && cells <= MostCells) {
-            const int n = static_cast<int>(cells);
-            if (reserve(list, n) && copy(array, list, n)) {
-                list.rows = array.val.array.rows;
-                list.columns = array.val.array.columns;
-                count = n;
-            }
+        if (cells >= 1 && cells <= MostCells && copy(array, list, static_cast<int>(cells))) {
+            list.rows = array.val.array.rows;
+            list.columns = array.val.array.columns;
+            count = static_cast<int>(cells);
         }
     }
     Release(array);
@@ -122,10 +115,10 @@ int ReadList(LPXLOPER argument, List& list, Reserve reserve, Copy copy) {
 
 }  // namespace
 
-int ReadNameList(LPXLOPER argument, NameListRecord& list) {
-    return ReadList(argument, list, ReserveNames, CopyNames);
+int ReadNameList(LPXLOPER argument, NameList& list) {
+    return ReadList(argument, list, CopyNames);
 }
 
-int ReadFractionList(LPXLOPER argument, FractionListRecord& list) {
-    return ReadList(argument, list, ReserveFractions, CopyFractions);
+int ReadNumberList(LPXLOPER argument, NumberList& list) {
+    return ReadList(argument, list, CopyNumbers);
 }

@@ -1,33 +1,46 @@
-// The two argument lists of the mixture functions. Each lives for the whole process and
-// serves every call; its storage only grows, so ranges of ordinary size cost one
-// allocation in the life of the add-in.
+// The list arguments of the mixture functions (names, mole fractions): a range, or an
+// array typed into the formula, read into the form the engine takes. A list lives for one
+// call, as a local of the worksheet function that reads it: a list of ordinary size is
+// held in the record itself, a longer one in one heap block that the record frees.
 #pragma once
 
 #include "xlcall.h"
 
-constexpr int NameSlotSize = 256;  // a name of at most 255 characters and its zero
+// Lists that fit here take no allocation.
+constexpr int ListCellsInRecord = 64;
+constexpr int NameBytesInRecord = 2048;
 
-struct NameListRecord {
-    int columns;
-    int rows;
-    int capacity;     // entries for which storage exists
-    char** pointers;  // entry k points at slot k; the entry after the last name is null
-    char* slots;      // capacity slots of NameSlotSize bytes
+struct NameList {
+    int rows = 0;
+    int columns = 0;
+    char** pointers = nullptr;  // one per name, each a zero-terminated text, then a null entry
+    char* block = nullptr;      // the heap storage of a long list, else null
+    char* inRecord[ListCellsInRecord + 1];
+    char textInRecord[NameBytesInRecord];
+
+    NameList() = default;
+    NameList(const NameList&) = delete;
+    NameList& operator=(const NameList&) = delete;
+    ~NameList();
 };
 
-struct FractionListRecord {
-    int columns;
-    int rows;
-    int capacity;
-    double* values;  // one mole fraction per name, in the same order
+struct NumberList {
+    int rows = 0;
+    int columns = 0;
+    double* values = nullptr;  // one per cell
+    double* block = nullptr;
+    double inRecord[ListCellsInRecord];
+
+    NumberList() = default;
+    NumberList(const NumberList&) = delete;
+    NumberList& operator=(const NumberList&) = delete;
+    ~NumberList();
 };
 
-extern NameListRecord NameList;
-extern FractionListRecord FractionList;
-
-// Each converts a range or array argument into its list, row by row. Returns -1 when the
-// argument is neither a reference nor an array; otherwise the number of entries, which is
-// 0 when Excel has not calculated the cells yet, when a cell has the wrong type (text for
-// names, a number for fractions) or when memory is exhausted.
-int ReadNameList(LPXLOPER argument, NameListRecord& list);
-int ReadFractionList(LPXLOPER argument, FractionListRecord& list);
+// Each reads a range or array argument into its list, row by row. Returns -1 when the
+// argument is neither a reference nor an array; otherwise the number of cells, which is
+// 0 when Excel has not calculated the cells yet, when a cell has the wrong type (a number
+// among names, a text among numbers) or when memory is exhausted; rows and columns are
+// then 0 as well.
+int ReadNameList(LPXLOPER argument, NameList& list);
+int ReadNumberList(LPXLOPER argument, NumberList& list);

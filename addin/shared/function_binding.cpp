@@ -1,10 +1,8 @@
 #include "function_binding.h"
 
 #include <cctype>
-#include <cstring>
 #include <utility>
 
-#include "addin/engine/same_name.h"
 #include "counted_string.h"
 #include "worksheet_functions.h"
 
@@ -52,12 +50,67 @@ LPXLOPER Invoke(const ArgumentValue* arguments) {
 
 template <typename... Parameter>
 struct Letters {
-    static constexpr char text[] = {'R', LetterOf<Parameter>()..., '\0'};
+    static constexpr char text[] = {LetterOf<Parameter>()..., '\0'};
 };
 
+// The registration letters of an export's arguments, read off its declaration.
 template <typename... Parameter>
 constexpr const char* LettersOf(LPXLOPER (*)(Parameter...)) {
     return Letters<Parameter...>::text;
+}
+
+struct ExportCall {
+    const char* name;
+    LPXLOPER (*invoke)(const ArgumentValue* arguments);
+    const char* letters;
+};
+
+#define KELVARAN_EXPORT_CALL(function) {#function, Invoke<function>, LettersOf(function)},
+constexpr ExportCall ExportCalls[] = {KELVARAN_WORKSHEET_EXPORTS(KELVARAN_EXPORT_CALL)};
+#undef KELVARAN_EXPORT_CALL
+constexpr int ExportCount = int(sizeof ExportCalls / sizeof ExportCalls[0]);
+
+// The export of that name, or -1.
+constexpr int ExportNamed(const char* name) {
+    for (int i = 0; i < ExportCount; ++i) {
+        if (SameBytes(ExportCalls[i].name, name)) return i;
+    }
+    return -1;
+}
+
+constexpr bool TakesItsArguments(const ExportCall& call, const FunctionRecord& function) {
+    int k = 0;
+    for (; call.letters[k] != '\0'; ++k) {
+        if (k >= function.arguments.count || function.arguments[k].type != call.letters[k]) return false;
+    }
+    return k == function.arguments.count;
+}
+
+constexpr bool EveryRecordHasItsExport() {
+    for (const FunctionRecord& function : FunctionTable) {
+        const int i = ExportNamed(function.name);
+        if (i < 0 || !TakesItsArguments(ExportCalls[i], function)) return false;
+    }
+    return true;
+}
+static_assert(EveryRecordHasItsExport(),
+              "a record of FunctionTable has no export of its name in KELVARAN_WORKSHEET_EXPORTS "
+              "that takes the arguments the record registers");
+
+constexpr bool EveryExportHasItsRecord() {
+    for (const ExportCall& call : ExportCalls) {
+        bool found = false;
+        for (const FunctionRecord& function : FunctionTable) found = found || SameBytes(function.name, call.name);
+        if (!found) return false;
+    }
+    return ExportCount == FunctionCount;
+}
+static_assert(EveryExportHasItsRecord(),
+              "an export of KELVARAN_WORKSHEET_EXPORTS has no record, or two, in FunctionTable");
+
+template <size_t... I>
+constexpr std::array<FunctionBinding, sizeof...(I)> BindingsInTableOrder(std::index_sequence<I...>) {
+    return {{{&FunctionTable[I], ExportCalls[ExportNamed(FunctionTable[I].name)].invoke}...}};
 }
 
 bool FillsFormat(const std::string& text, const std::string& format) {
@@ -80,39 +133,25 @@ bool FillsFormat(const std::string& text, const std::string& format) {
 
 }  // namespace
 
-#define KELVARAN_BINDING(function, ...) {Invoke<function>, function_messages::function, LettersOf(function)},
-const FunctionBinding FunctionBindings[] = {
-    KELVARAN_WORKSHEET_FUNCTIONS(KELVARAN_BINDING)
-    {nullptr, nullptr, nullptr},
-};
-#undef KELVARAN_BINDING
+constexpr std::array<FunctionBinding, FunctionCount> FunctionBindings =
+    BindingsInTableOrder(std::make_index_sequence<FunctionCount>());
 
-const RegistrationEntry* RegistrationOf(const FunctionBinding* binding) {
-    const RegistrationEntry* function = RegistrationTable;
-    for (const FunctionBinding* b = FunctionBindings; b != binding && function->type != 0; ++b) {
-        function = NextFunction(function);
-    }
-    return function;
+const FunctionBinding* FindFunction(const char* name) {
+    const FunctionRecord* function = FindFunctionRecord(name);
+    return function == nullptr ? nullptr : &BindingOf(*function);
 }
 
-std::string Signature(const RegistrationEntry* function) {
-    std::string text = std::string(function->name) + "(";
-    for (int k = 1; k <= ArgumentCount(function); ++k) text += (k > 1 ? ", " : "") + std::string(function[k].name);
+std::string Signature(const FunctionRecord& function) {
+    std::string text = std::string(function.name) + "(";
+    for (const ArgumentRecord& argument : function.arguments) {
+        text += (&argument != function.arguments.begin() ? ", " : "") + std::string(argument.name);
+    }
     return text + ")";
 }
 
-const FunctionBinding* FindFunction(const char* name) {
-    const RegistrationEntry* function = RegistrationTable;
-    for (const FunctionBinding* b = FunctionBindings; b->invoke != nullptr && function->type != 0; ++b) {
-        if (SameName(function->name, name)) return b;
-        function = NextFunction(function);
-    }
-    return nullptr;
-}
-
-Message MessageOf(const FunctionBinding* binding, const std::string& text) {
-    for (const Message* message = binding->messages; *message != MessageCount; ++message) {
-        if (FillsFormat(text, MessageText(*message))) return *message;
+Message MessageOf(const FunctionRecord& function, const std::string& text) {
+    for (Message message : function.messages) {
+        if (FillsFormat(text, MessageText(message))) return message;
     }
     return MessageCount;
 }

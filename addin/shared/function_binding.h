@@ -1,17 +1,16 @@
-// Every worksheet function as a caller outside Excel reaches it: its group in
-// RegistrationTable (name, argument names and letters, help texts), its call over
-// arguments already converted to the registered types, and the texts it can give. The
-// command line, the workbook generator, the fuzzer, the reference paper and the Calc
-// add-in all go through this one list; Excel itself calls the exports. The list is made
-// from the rows of function_messages.h, so a new function is known here, and to every
-// caller, once it has its export, its group in RegistrationTable and its row there.
+// Every worksheet function as a caller outside Excel reaches it: its record in
+// FunctionTable and its call over arguments already converted to the registered types.
+// The command line, the workbook generator, the fuzzer, the reference paper, the Calc
+// add-in and Python all go through this one list; Excel itself calls the exports by name,
+// and so does the list: each record is paired with the export of its name, and the build
+// checks that the export takes the arguments the record registers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "function_messages.h"
-#include "registration_table.h"
+#include "function_table.h"
 #include "xlcall.h"
 
 // One argument, converted to what its registered letter asks for.
@@ -23,31 +22,29 @@ struct ArgumentValue {
 };
 
 struct FunctionBinding {
-    // Calls the export with arguments[0 .. ArgumentCount - 1] and returns its result.
+    const FunctionRecord* record;
+    // Calls the export with arguments[0 .. its argument count - 1] and returns its result.
     LPXLOPER (*invoke)(const ArgumentValue* arguments);
-    const Message* messages;  // the texts it can give, ended by MessageCount
-    // The registration letters of the export's result and arguments, read off its
-    // declaration ("RCB" for Enthalpy); they equal the letters of its group.
-    const char* letters;
 };
 
-// One per group of RegistrationTable, in its order, ended by an entry with a null call.
-extern const FunctionBinding FunctionBindings[];
+// One per record of FunctionTable, in its order.
+extern const std::array<FunctionBinding, FunctionCount> FunctionBindings;
 
-// The function's own record in RegistrationTable.
-const RegistrationEntry* RegistrationOf(const FunctionBinding* binding);
-
-// "Name(argument, argument)", as the function is called.
-std::string Signature(const RegistrationEntry* function);
+inline const FunctionBinding& BindingOf(const FunctionRecord& function) {
+    return FunctionBindings[&function - FunctionTable];
+}
 
 // The function of that name in any letter case, or null.
 const FunctionBinding* FindFunction(const char* name);
 
+// "Name(argument, argument)", as the function is called.
+std::string Signature(const FunctionRecord& function);
+
 // The message of the function's list that a text result is, its blank filled in (a name
 // for %s, a whole number for %i; a text cut at 255 characters need only begin like one);
 // MessageCount when it is none of them.
-Message MessageOf(const FunctionBinding* binding, const std::string& text);
+Message MessageOf(const FunctionRecord& function, const std::string& text);
 
-inline bool IsMessageOf(const FunctionBinding* binding, const std::string& text) {
-    return MessageOf(binding, text) != MessageCount;
+inline bool IsMessageOf(const FunctionRecord& function, const std::string& text) {
+    return MessageOf(function, text) != MessageCount;
 }

@@ -1,5 +1,7 @@
-// The worksheet functions: check the arguments, call the engine, and turn its
+// The worksheet functions: read the arguments, check them, call the engine, and turn its
 // status into a number, a row, or a short text. No function returns an Excel error value.
+// Each reads its own record of FunctionTable: a mixture makes its argument checks in the
+// order its record lists them.
 #include "worksheet_functions.h"
 
 #include "addin/data/element_table.h"
@@ -9,88 +11,78 @@
 #include "addin/engine/species_properties.h"
 #include "addin/engine/thermo_constants.h"
 #include "argument_lists.h"
-#include "function_messages.h"
+#include "function_table.h"
 #include "worksheet_results.h"
 
 namespace {
-
-// Which status texts a function can give beyond "not found".
-enum Texts { NotFoundOnly, WithTemperature, WithTemperatureAndPressure };
-
-// The same, read off a function's list of texts.
-constexpr Texts SingleTexts(const Message* gives) {
-    return Gives(gives, PressureOutOfRange)      ? WithTemperatureAndPressure
-           : Gives(gives, TemperatureOutOfRange) ? WithTemperature
-                                                 : NotFoundOnly;
-}
-
-constexpr Texts MixtureTexts(const Message* gives) {
-    return Gives(gives, MemberPressureOutOfRange)      ? WithTemperatureAndPressure
-           : Gives(gives, MemberTemperatureOutOfRange) ? WithTemperature
-                                                       : NotFoundOnly;
-}
 
 const char* Printable(const char* name) {
     return name != nullptr ? name : "";
 }
 
-LPXLOPER SingleResult(double value, const char* name, Texts texts) {
+LPXLOPER SingleResult(double value, const char* name) {
     switch (EngineStatus.code) {
-        case StatusNotFound:
-            return TextResult(MessageText(NotFound), Printable(name));
-        case StatusTemperatureOutOfRange:
-            if (texts != NotFoundOnly) return TextResult("%s", MessageText(TemperatureOutOfRange));
-            break;
-        case StatusPressureOutOfRange:
-            if (texts == WithTemperatureAndPressure) return TextResult("%s", MessageText(PressureOutOfRange));
-            break;
+        case StatusNotFound: return TextResult(MessageText(NotFound), Printable(name));
+        case StatusTemperatureOutOfRange: return TextResult("%s", MessageText(TemperatureOutOfRange));
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
     }
     return NumberResult(value);
 }
 
-LPXLOPER MixtureResult(double value, Texts texts) {
-    const char* member = NameList.pointers[EngineStatus.member];
+// The two lists of a mixture call, read as its first step.
+struct MixtureLists {
+    NameList names;
+    NumberList fractions;
+    int nameCells;      // ReadNameList's count
+    int fractionCells;  // ReadNumberList's count
+};
+
+void ReadMixtureLists(LPXLOPER names, LPXLOPER mfrac, MixtureLists& lists) {
+    lists.nameCells = ReadNameList(names, lists.names);
+    lists.fractionCells = ReadNumberList(mfrac, lists.fractions);
+}
+
+LPXLOPER MixtureResult(double value, const MixtureLists& lists) {
+    const char* member = lists.names.pointers[EngineStatus.member];
     switch (EngineStatus.code) {
-        case StatusNotFound:
-            return TextResult(MessageText(NotFound), member);
-        case StatusNegativeFraction:
-            return TextResult(MessageText(NegativeFraction), member);
-        case StatusMolesNotPositive:
-            return TextResult("%s", MessageText(MolesNotPositive));
-        case StatusTemperatureOutOfRange:
-            if (texts != NotFoundOnly) return TextResult(MessageText(MemberTemperatureOutOfRange), member);
-            break;
-        case StatusPressureOutOfRange:
-            if (texts == WithTemperatureAndPressure) return TextResult(MessageText(MemberPressureOutOfRange), member);
-            break;
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeFraction), member);
+        case StatusMolesNotPositive: return TextResult("%s", MessageText(MolesNotPositive));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+        case StatusPressureOutOfRange: return TextResult(MessageText(MemberPressureOutOfRange), member);
     }
     return NumberResult(value);
 }
 
 // Whether the arguments of a mixture fail the check that gives this message.
-bool Fails(Message check, LPXLOPER names, LPXLOPER mfrac, double pressure) {
+bool Fails(Message check, const MixtureLists& lists, double pressure) {
     switch (check) {
         case PressureOutOfRange: return !PressureInRange(pressure);
-        case NamesNotString: return ReadNameList(names, NameList) < 0;
-        case TooFewSubstances: return NameList.rows * NameList.columns < 2;
-        case FractionsNotValue: return ReadFractionList(mfrac, FractionList) < 0;
-        case TooFewFractions: return FractionList.rows * FractionList.columns < 2;
-        case RowsDiffer: return FractionList.rows != NameList.rows;
-        case ColumnsDiffer: return FractionList.columns != NameList.columns;
+        case NamesNotString: return lists.nameCells < 0;
+        case TooFewSubstances: return lists.names.rows * lists.names.columns < 2;
+        case FractionsNotValue: return lists.fractionCells < 0;
+        case TooFewFractions: return lists.fractions.rows * lists.fractions.columns < 2;
+        case RowsDiffer: return lists.fractions.rows != lists.names.rows;
+        case ColumnsDiffer: return lists.fractions.columns != lists.names.columns;
         default: return false;
     }
 }
 
-// Makes the checks that open a mixture's list, in that order, reading both lists on
-// the way; null when all pass, else the text of the first that fails.
-LPXLOPER CheckArguments(const Message* list, LPXLOPER names, LPXLOPER mfrac, double pressure = 0) {
-    for (int k = 0; k < ArgumentCheckCount(list); ++k) {
-        if (Fails(list[k], names, mfrac, pressure)) return TextResult("%s", MessageText(list[k]));
+// Makes the checks that open a mixture's list of messages, in that order; null when all
+// pass, else the text of the first that fails.
+LPXLOPER CheckArguments(MessageList messages, const MixtureLists& lists, double pressure = 0) {
+    for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
+        if (Fails(messages[k], lists, pressure)) return TextResult("%s", MessageText(messages[k]));
     }
     return nullptr;
 }
 
 }  // namespace
+
+// Reached when RecordOf names no function: the build stops there instead.
+const FunctionRecord& NoSuchFunction() {
+    return FunctionTable[0];
+}
 
 LPXLOPER XLAPI Element(int16_t number) {
     if (number < 1 || number > ElementCount) return TextResult("%s", MessageText(AtomicNumberOutOfRange));
@@ -105,59 +97,62 @@ LPXLOPER XLAPI Substance(int16_t index) {
 }
 
 LPXLOPER XLAPI Weight(const char* name) {
-    constexpr Texts texts = SingleTexts(function_messages::Weight);
     const double value = MolecularWeight(name);
-    return SingleResult(value, name, texts);
+    return SingleResult(value, name);
 }
 
 LPXLOPER XLAPI Formation(const char* name) {
-    constexpr Texts texts = SingleTexts(function_messages::Formation);
     const double value = HeatOfFormation(name);
-    return SingleResult(value, name, texts);
+    return SingleResult(value, name);
 }
 
 LPXLOPER XLAPI SpecificHeat(const char* name, double temperature) {
-    constexpr Texts texts = SingleTexts(function_messages::SpecificHeat);
     const double value = SpeciesSpecificHeat(name, temperature);
-    return SingleResult(value, name, texts);
+    return SingleResult(value, name);
 }
 
 LPXLOPER XLAPI Enthalpy(const char* name, double temperature) {
-    constexpr Texts texts = SingleTexts(function_messages::Enthalpy);
     const double value = SpeciesEnthalpy(name, temperature);
-    return SingleResult(value, name, texts);
+    return SingleResult(value, name);
 }
 
 LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure) {
-    constexpr Texts texts = SingleTexts(function_messages::Entropy);
     const double value = SpeciesEntropy(name, temperature, pressure);
-    return SingleResult(value, name, texts);
+    return SingleResult(value, name);
 }
 
 LPXLOPER XLAPI MixWeight(LPXLOPER names, LPXLOPER mfrac) {
-    constexpr Texts texts = MixtureTexts(function_messages::MixWeight);
-    if (LPXLOPER refusal = CheckArguments(function_messages::MixWeight, names, mfrac)) return refusal;
-    const double value = MixtureWeight(NameList.pointers, FractionList.values);
-    return MixtureResult(value, texts);
+    constexpr const FunctionRecord& function = RecordOf("MixWeight");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
+    const double value = MixtureWeight(lists.names.pointers, lists.fractions.values);
+    return MixtureResult(value, lists);
 }
 
 LPXLOPER XLAPI MixSpecificHeat(LPXLOPER names, LPXLOPER mfrac, double temperature) {
-    constexpr Texts texts = MixtureTexts(function_messages::MixSpecificHeat);
-    if (LPXLOPER refusal = CheckArguments(function_messages::MixSpecificHeat, names, mfrac)) return refusal;
-    const double value = MixtureSpecificHeat(NameList.pointers, FractionList.values, temperature);
-    return MixtureResult(value, texts);
+    constexpr const FunctionRecord& function = RecordOf("MixSpecificHeat");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
+    const double value = MixtureSpecificHeat(lists.names.pointers, lists.fractions.values, temperature);
+    return MixtureResult(value, lists);
 }
 
 LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature) {
-    constexpr Texts texts = MixtureTexts(function_messages::MixEnthalpy);
-    if (LPXLOPER refusal = CheckArguments(function_messages::MixEnthalpy, names, mfrac)) return refusal;
-    const double value = MixtureEnthalpy(NameList.pointers, FractionList.values, temperature);
-    return MixtureResult(value, texts);
+    constexpr const FunctionRecord& function = RecordOf("MixEnthalpy");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
+    const double value = MixtureEnthalpy(lists.names.pointers, lists.fractions.values, temperature);
+    return MixtureResult(value, lists);
 }
 
 LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure) {
-    constexpr Texts texts = MixtureTexts(function_messages::MixEntropy);
-    if (LPXLOPER refusal = CheckArguments(function_messages::MixEntropy, names, mfrac, pressure)) return refusal;
-    const double value = MixtureEntropy(NameList.pointers, FractionList.values, temperature, pressure);
-    return MixtureResult(value, texts);
+    constexpr const FunctionRecord& function = RecordOf("MixEntropy");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
+    const double value = MixtureEntropy(lists.names.pointers, lists.fractions.values, temperature, pressure);
+    return MixtureResult(value, lists);
 }

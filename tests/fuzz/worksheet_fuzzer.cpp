@@ -97,7 +97,7 @@ const char* Name(FuzzedDataProvider& data, Values& values) {
     return values.names.emplace_back(data.ConsumeRandomLengthString(300)).c_str();
 }
 
-void CheckResult(const FunctionBinding* function, LPXLOPER result) {
+void CheckResult(const FunctionRecord& function, LPXLOPER result) {
     Require(result != nullptr, "a result record");
     Require(result->xltype == xltypeNum || result->xltype == xltypeStr || result->xltype == xltypeMulti,
             "a number, a text or a row");
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             HostSetCell(row, column, &value);
         }
     }
-    const FunctionBinding* function = &FunctionBindings[data.ConsumeIntegralInRange(0, FunctionCount() - 1)];
+    const FunctionBinding& function = FunctionBindings[data.ConsumeIntegralInRange(0, FunctionCount - 1)];
     const double t = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(50.0, 21000.0) : data.ConsumeFloatingPoint<double>();
     const double p = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1000.0) : data.ConsumeFloatingPoint<double>();
     XLOPER names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
@@ -137,19 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const int16_t number = data.ConsumeIntegral<int16_t>();
     // Arguments by their registered letters: the lists names then fractions, the numbers
     // temperature then pressure.
-    const RegistrationEntry* registration = RegistrationOf(function);
     ArgumentValue arguments[MaxArguments];
     int lists = 0, numbers = 0;
-    for (int k = 0; k < ArgumentCount(registration); ++k) {
-        switch (registration[1 + k].type) {
+    for (int k = 0; k < function.record->arguments.count; ++k) {
+        switch (function.record->arguments[k].type) {
             case 'I': arguments[k].integer = number; break;
             case 'C': arguments[k].text = name; break;
             case 'B': arguments[k].number = numbers++ == 0 ? t : p; break;
             case 'R': arguments[k].oper = lists++ == 0 ? &names : &fractions; break;
         }
     }
-    const LPXLOPER result = function->invoke(arguments);
-    CheckResult(function, result);
+    const LPXLOPER result = function.invoke(arguments);
+    CheckResult(*function.record, result);
     Require(HostOutstanding() == 0, "every block the host handed out came back through xlFree");
     Require(HostProblemCount() == 0, "no misuse of the host");
     return 0;

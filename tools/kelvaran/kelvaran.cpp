@@ -28,11 +28,10 @@ void PrintHelp() {
         "       kelvaran --help\n\n"
         "Gives the result of one worksheet function of the Kelvaran Properties add-in.\n"
         "FUNCTION is one of the names below, in any letter case.\n\n");
-    for (const FunctionBinding* b = FunctionBindings; b->invoke != nullptr; ++b) {
-        const RegistrationEntry* f = RegistrationOf(b);
-        std::printf("  %-45s %s\n", Signature(f).c_str(), Windows1252ToUtf8(f->help).c_str());
-        for (int k = 1; k <= ArgumentCount(f); ++k) {
-            std::printf("      %-41s %s\n", f[k].name, Windows1252ToUtf8(f[k].help).c_str());
+    for (const FunctionRecord& f : FunctionTable) {
+        std::printf("  %-45s %s\n", Signature(f).c_str(), Windows1252ToUtf8(f.help).c_str());
+        for (const ArgumentRecord& a : f.arguments) {
+            std::printf("      %-41s %s\n", a.name, Windows1252ToUtf8(a.help).c_str());
         }
     }
     std::printf(
@@ -53,7 +52,7 @@ int Usage(const std::string& problem) {
 
 // One argument converted by its registered type letter; texts and lists are kept in values.
 // The limit of 255 counts code-page characters, as Excel's does.
-bool Convert(const RegistrationEntry& argument, const char* text, ExcelValues& values, ArgumentValue& out,
+bool Convert(const ArgumentRecord& argument, const char* text, ExcelValues& values, ArgumentValue& out,
              std::string& problem) {
     const std::string what = std::string(argument.name) + " \"" + text + "\"";
     switch (argument.type) {
@@ -113,8 +112,8 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) Utf8ToWindows1252(argv[k], &texts[k]);
     const FunctionBinding* binding = FindFunction(texts[1].c_str());
     if (binding == nullptr) return Usage("no function named " + texts[1]);
-    const RegistrationEntry* function = RegistrationOf(binding);
-    const int expected = ArgumentCount(function);
+    const FunctionRecord& function = *binding->record;
+    const int expected = function.arguments.count;
     if (argc - 2 != expected) {
         return Usage(Signature(function) + " takes " + std::to_string(expected) + " argument" +
                      (expected == 1 ? "" : "s") + ", not " + std::to_string(argc - 2));
@@ -123,7 +122,9 @@ int main(int argc, char** argv) {
     std::vector<ArgumentValue> arguments(expected);
     for (int k = 1; k <= expected; ++k) {
         std::string problem;
-        if (!Convert(function[k], texts[1 + k].c_str(), values, arguments[k - 1], problem)) return Usage(problem);
+        if (!Convert(function.arguments[k - 1], texts[1 + k].c_str(), values, arguments[k - 1], problem)) {
+            return Usage(problem);
+        }
     }
 
     const LPXLOPER result = binding->invoke(arguments.data());

@@ -10,7 +10,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/engine/species_lookup.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 // One row per function: procedure (its name), type_text, argument_text, function help and
 // argument helps. The helps that quote a count quote the table that holds it.
@@ -42,17 +42,24 @@ inline std::vector<std::vector<std::string>> ShippedRegistrations() {
     };
 }
 
-// The texts of the xlfRegister call for a row: the add-in's path, procedure, type_text,
-// function_text (the name again), argument_text, macro_type "1", category, empty
-// shortcut_text and help_topic, function help and argument helps.
+// The texts that register a row, as xlfRegister takes them after the add-in's path:
+// procedure, type_text, function_text (the name again), argument_text, macro_type "1",
+// category, empty shortcut_text and help_topic, function help and argument helps.
+inline std::vector<std::string> RegisterTexts(const std::vector<std::string>& row) {
+    std::vector<std::string> texts = {row[0], row[1], row[0], row[2], "1", "Kelvaran Properties V1.00", "", ""};
+    texts.insert(texts.end(), row.begin() + 3, row.end());
+    return texts;
+}
+
+// The texts of the whole xlfRegister call for a row: the add-in's path, then the above.
 inline std::vector<std::string> RegisterCall(const std::string& path, const std::vector<std::string>& row) {
-    std::vector<std::string> call = {path, row[0], row[1], row[0], row[2], "1", "Kelvaran Properties V1.00", "", ""};
-    call.insert(call.end(), row.begin() + 3, row.end());
+    std::vector<std::string> call = RegisterTexts(row);
+    call.insert(call.begin(), path);
     return call;
 }
 
 // What is wrong with registrations made in this order, each the texts of one function
-// with its name at nameAt: one per function of RegistrationTable, in its order, and for
+// with its name at nameAt: one per function of FunctionTable, in its order, and for
 // a shipped function exactly the texts expected(row) makes of its row. Empty when all
 // is well.
 template <typename Expected>
@@ -61,8 +68,8 @@ std::vector<std::string> RegistrationProblems(const std::vector<std::vector<std:
     std::vector<std::string> problems;
     const std::vector<std::vector<std::string>> shipped = ShippedRegistrations();
     size_t i = 0;
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f), ++i) {
-        const std::string name = f->name;
+    for (; i < size_t(FunctionCount); ++i) {
+        const std::string name = FunctionTable[i].name;
         if (i >= made.size() || made[i].size() <= nameAt || made[i][nameAt] != name) {
             problems.push_back("registration " + std::to_string(i + 1) + " is not " + name);
             continue;
@@ -83,8 +90,8 @@ std::vector<std::string> RegistrationProblems(const std::vector<std::vector<std:
     if (made.size() > i) problems.push_back(std::to_string(made.size()) + " registrations, more than the functions");
     for (const std::vector<std::string>& row : shipped) {
         bool found = false;
-        for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) found |= row[0] == f->name;
-        if (!found) problems.push_back(row[0] + " is missing from the registration table");
+        for (const FunctionRecord& function : FunctionTable) found |= row[0] == function.name;
+        if (!found) problems.push_back(row[0] + " is missing from the function table");
     }
     return problems;
 }

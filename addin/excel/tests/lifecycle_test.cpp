@@ -42,32 +42,36 @@ TEST_F(Lifecycle, AFailedRegistrationStopsWithOneAlert) {
     HostFailRegistration(4);
     EXPECT_EQ(xlAutoOpen(), 0);
     ASSERT_EQ(HostRegistrationCount(), 4);  // the first three stay registered
-    const RegistrationEntry* fourth = NextFunction(NextFunction(NextFunction(RegistrationTable)));
-    EXPECT_EQ(Registration(3).at(1), fourth->name);
+    EXPECT_EQ(Registration(3).at(1), FunctionTable[3].name);
     ASSERT_EQ(HostAlertCount(), 1);
     EXPECT_EQ(std::string(HostAlertText(0), 35), "\x22" "Error: Failed to register the XLL!");
     EXPECT_EQ(HostAlertType(0), 2);
 }
 
+// A function of n arguments.
+struct WideFunction {
+    std::vector<std::string> helps;
+    std::vector<ArgumentRecord> arguments;
+    FunctionRecord record{"Wide", "wide", "help", {}, {}};
+    explicit WideFunction(int n) {
+        for (int k = 1; k <= n; ++k) helps.push_back("h" + std::to_string(k));
+        for (int k = 0; k < n; ++k) arguments.push_back({'B', "x", helps[k].c_str(), "x"});
+        record.arguments = {arguments.data(), n};
+    }
+};
+
 TEST_F(Lifecycle, ATableThatCannotBeRegisteredRegistersNothing) {
-    std::vector<RegistrationEntry> table = {{'R', "Wide", "help"}};
-    for (int k = 0; k < 31; ++k) table.push_back({'B', "x", "help"});
-    table.push_back({0, nullptr, nullptr});
-    table.push_back({0, nullptr, nullptr});
-    EXPECT_EQ(RegisterFunctions(table.data()), 0);
+    WideFunction wide(31);
+    const FunctionRecord table[] = {FunctionTable[0], wide.record};
+    EXPECT_EQ(RegisterFunctions({table, 2}), 0);
     EXPECT_EQ(HostRegistrationCount(), 0);
     ASSERT_EQ(HostAlertCount(), 1);
     EXPECT_EQ(Counted(HostAlertText(0)), "Error: can't build function params!");
 }
 
 TEST_F(Lifecycle, RegistersArgumentHelpsAsTheBuildAllows) {
-    std::vector<std::string> helps;
-    std::vector<RegistrationEntry> table = {{'R', "Wide", "help"}};
-    for (int k = 1; k <= 25; ++k) helps.push_back("h" + std::to_string(k));
-    for (int k = 0; k < 25; ++k) table.push_back({'B', "x", helps[k].c_str()});
-    table.push_back({0, nullptr, nullptr});
-    table.push_back({0, nullptr, nullptr});
-    ASSERT_EQ(RegisterFunctions(table.data()), 1);
+    WideFunction wide(25);
+    ASSERT_EQ(RegisterFunctions({&wide.record, 1}), 1);
     const std::vector<std::string> texts = Registration(0);
 #if defined(KELVARAN_HELP_LIMIT)
     ASSERT_EQ(texts.size(), 10u + 20);

@@ -8,8 +8,8 @@
 
 namespace {
 
-LPXLOPER CallThroughBinding(const RegistrationEntry* function, const ArgumentValue* arguments) {
-    return FindFunction(function->name)->invoke(arguments);
+LPXLOPER CallThroughBinding(const FunctionRecord& function, const ArgumentValue* arguments) {
+    return BindingOf(function).invoke(arguments);
 }
 
 }  // namespace

@@ -90,13 +90,6 @@ std::string Show(const XLOPER& value, bool exact) {
     return "type " + std::to_string(value.xltype);
 }
 
-const RegistrationEntry* FunctionNamed(const char* name) {
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) {
-        if (std::strcmp(f->name, name) == 0) return f;
-    }
-    return nullptr;
-}
-
 std::string Argument(char letter, const ArgumentValue& argument) {
     switch (letter) {
         case 'I': return std::to_string(argument.integer);
@@ -130,10 +123,10 @@ public:
     Transcript(WorksheetCall call, std::FILE* out) : call_(call), out_(out) {}
 
     void Call(const char* name, const std::vector<ArgumentValue>& arguments) {
-        const RegistrationEntry* function = FunctionNamed(name);
+        const FunctionRecord& function = *FindFunctionRecord(name);
         std::string line = std::string(name) + "(";
         for (size_t k = 0; k < arguments.size(); ++k) {
-            line += (k > 0 ? ", " : "") + Argument(function[1 + k].type, arguments[k]);
+            line += (k > 0 ? ", " : "") + Argument(function.arguments[int(k)].type, arguments[k]);
         }
         const LPXLOPER result = call_(function, arguments.data());
         line += ") -> " + (result == nullptr ? std::string("<null>") : Show(*result, true));

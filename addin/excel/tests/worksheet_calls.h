@@ -10,7 +10,7 @@
 #include "addin/shared/function_binding.h"
 
 // Calls one worksheet function with arguments already converted to its registered types.
-using WorksheetCall = LPXLOPER (*)(const RegistrationEntry* function, const ArgumentValue* arguments);
+using WorksheetCall = LPXLOPER (*)(const FunctionRecord& function, const ArgumentValue* arguments);
 
 // Puts into the host's sheet the cells that the calls' references read, makes every call
 // through call and writes the transcript to out.

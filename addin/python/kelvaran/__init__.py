@@ -23,13 +23,6 @@ import numpy as np
 
 from . import _kelvaran
 
-__all__ = [
-    "molecular_weight", "heat_of_formation", "specific_heat", "enthalpy", "entropy",
-    "mixture_weight", "mixture_specific_heat", "mixture_enthalpy", "mixture_entropy",
-    "element", "substance", "species", "Element", "Substance", "Species",
-    "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "REFERENCE_PRESSURE",
-]
-
 REFERENCE_PRESSURE = 101.325  # kPa, one standard atmosphere
 
 
@@ -58,20 +51,15 @@ class BadMixture(KelvaranError, ValueError):
     a negative fraction, or fractions that sum to zero."""
 
 
-_ERRORS = {"NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture}
+_ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture}
 
-Element = collections.namedtuple("Element", "name symbol weight")
-Element.__doc__ = "An element: its name, its symbol and its atomic weight in g/mol."
-Substance = collections.namedtuple("Substance", "formula phase weight heat_of_formation")
-Substance.__doc__ = ("A substance's first interval: label, phase (0 gas, 1 to 5 condensed), molecular "
-                     "weight in g/mol, heat of formation in kJ/kg.")
 Species = collections.namedtuple("Species", "index formula name phase weight heat_of_formation intervals")
 Species.__doc__ = ("A substance of the catalogue: its number for substance(), label, common name (\"\" "
                    "when none), phase of its first interval, molecular weight in g/mol, heat of "
                    "formation in kJ/kg, and its temperature intervals ((tmin, tmax), ...) in K.")
 
 
-def _name(value, what="name"):
+def _name(value, what):
     if not isinstance(value, str):
         raise TypeError("%s must be a str, not %s" % (what, type(value).__name__))
     return value
@@ -129,81 +117,81 @@ def _evaluate(function, arguments, varying, errors):
     return float(values) if not shape else values
 
 
-def molecular_weight(name):
-    """Molecular weight in g/mol; element names and symbols are searched before the
-    substances. Raises NotFound."""
-    return _evaluate("Weight", [_name(name)], {}, "raise")
-
-
-def heat_of_formation(name):
-    """Heat of formation at 298.15 K in kJ/kg. Raises NotFound."""
-    return _evaluate("Formation", [_name(name)], {}, "raise")
-
-
-def specific_heat(name, T, *, errors="raise"):
-    """Specific heat at constant pressure in kJ/(kg K) at the temperature T in K."""
-    return _evaluate("SpecificHeat", [_name(name), None], {(1, "T"): T}, errors)
-
-
-def enthalpy(name, T, *, errors="raise"):
-    """Enthalpy in kJ/kg at the temperature T in K, heat of formation included."""
-    return _evaluate("Enthalpy", [_name(name), None], {(1, "T"): T}, errors)
-
-
-def entropy(name, T, P=REFERENCE_PRESSURE, *, errors="raise"):
-    """Absolute entropy in kJ/(kg K) at the temperature T in K and the pressure P in kPa
-    (from 1e-9 to 99999999)."""
-    return _evaluate("Entropy", [_name(name), None, None], {(1, "T"): T, (2, "P"): P}, errors)
-
-
-def mixture_weight(names, fractions):
-    """Mean molecular weight in g/mol of the ideal mixture of the named members in the
-    mole fractions (they need not add up to 1)."""
-    return _evaluate("MixWeight", [_names(names), _fractions(fractions)], {}, "raise")
-
-
-def mixture_specific_heat(names, fractions, T, *, errors="raise"):
-    """Specific heat in kJ/(kg K) of the ideal mixture at T in K, the members' values
-    weighted by mass."""
-    return _evaluate("MixSpecificHeat", [_names(names), _fractions(fractions), None], {(2, "T"): T}, errors)
-
-
-def mixture_enthalpy(names, fractions, T, *, errors="raise"):
-    """Enthalpy in kJ/kg of the ideal mixture at T in K, weighted by mass."""
-    return _evaluate("MixEnthalpy", [_names(names), _fractions(fractions), None], {(2, "T"): T}, errors)
-
-
-def mixture_entropy(names, fractions, T, P=REFERENCE_PRESSURE, *, errors="raise"):
-    """Entropy in kJ/(kg K) of the ideal mixture at T in K and P in kPa, each member at
-    its partial pressure, weighted by mass."""
-    return _evaluate("MixEntropy", [_names(names), _fractions(fractions), None, None],
-                     {(2, "T"): T, (3, "P"): P}, errors)
-
-
-def _row(function, number, what):
-    if isinstance(number, bool) or not isinstance(number, numbers.Integral):
-        raise TypeError("%s must be a whole number, not %s" % (what, type(number).__name__))
-    # Beyond 16 bits the cell gets no call; the function's own range message says why.
-    number = int(number) if -32768 <= number <= 32767 else 0
-    result = _kelvaran.evaluate_row(function, [number])
-    if result[0] == "text":
-        raise _ERRORS[result[2]](result[1])
-    return result[1]
-
-
-def element(number):
-    """The element of that atomic number (1 to 118) as Element(name, symbol, weight)."""
-    return Element(*_row("Element", number, "number"))
-
-
-def substance(index):
-    """The substance of that number in the catalogue (1 to 2035), its first temperature
-    interval, as Substance(formula, phase, weight, heat_of_formation)."""
-    formula, phase, weight, formation = _row("Substance", index, "index")
-    return Substance(formula, int(phase), weight, formation)
-
-
 def species():
     """The catalogue: every substance in table order as a Species record, a list that
     pandas.DataFrame takes as it is."""
     return [Species(*record) for record in _kelvaran.catalogue()]
+
+
+def _whole_number(value, what):
+    if isinstance(value, bool) or not isinstance(value, numbers.Integral):
+        raise TypeError("%s must be a whole number, not %s" % (what, type(value).__name__))
+    # Beyond 16 bits the cell gets no call; the function's own range message says why.
+    return int(value) if -32768 <= value <= 32767 else 0
+
+
+def _call(record, values, errors):
+    """Calls the worksheet function of the record with the values of its parameters."""
+    excel, _, _, parameters, _, row = record
+    arguments, varying = [], {}
+    for place, ((letter, _, _, python, _, cells), value) in enumerate(zip(parameters, values)):
+        if letter == "C":
+            arguments.append(_name(value, python))
+        elif letter == "I":
+            arguments.append(_whole_number(value, python))
+        elif letter == "R":
+            arguments.append(_names(value) if cells == "C" else _fractions(value))
+        else:
+            arguments.append(None)
+            varying[(place, python)] = value
+    if row is None:
+        return _evaluate(excel, arguments, varying, errors)
+    result = _kelvaran.evaluate_row(excel, arguments)
+    if result[0] == "text":
+        raise _ERRORS[result[2]](result[1])
+    return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
+
+
+def _docstring(record):
+    excel, _, help_, parameters, classes, row = record
+    lines = [help_[0].upper() + help_[1:] + ".", ""]
+    for _, _, argument_help, python, default, _ in parameters:
+        lines.append("%s: %s%s" % (python, argument_help, "" if default is None else "; by default %s" % default))
+    lines.append("")
+    lines.append("The worksheet function %s. Raises %s with the text the cell shows; TypeError or ValueError "
+                 "for a value that no cell can hold." % (excel, ", ".join(classes)))
+    if row is None and any(p[0] == "B" for p in parameters):
+        lines.append('The numbers may be arrays, broadcast together; with errors="nan" the elements that fail '
+                     "become NaN instead of raising.")
+    return "\n".join(lines)
+
+
+def _define(record):
+    """The Python function of a worksheet function, with its parameters' names and
+    defaults; a function that gives a row also gets the named tuple of its cells."""
+    excel, python, help_, parameters, _, row = record
+    signature = [p[3] if p[4] is None else "%s=%s" % (p[3], p[4]) for p in parameters]
+    errors = '"raise"'
+    if row is None and any(p[0] == "B" for p in parameters):
+        signature += ["*", 'errors="raise"']
+        errors = "errors"
+    if row is not None:
+        _ROWS[excel] = collections.namedtuple(excel, [field.split(":")[0] for field in row.split()])
+        _ROWS[excel].__doc__ = help_[0].upper() + help_[1:] + "."
+    namespace = {"_call": _call, "_record": record, "REFERENCE_PRESSURE": REFERENCE_PRESSURE}
+    values = "".join(p[3] + ", " for p in parameters)
+    exec("def %s(%s):\n    return _call(_record, (%s), %s)\n" % (python, ", ".join(signature), values, errors),
+         namespace)
+    function = namespace[python]
+    function.__doc__ = _docstring(record)
+    function.__module__ = __name__
+    return function
+
+
+_ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
+_FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
+globals().update({function.__name__: function for function in _FUNCTIONS})
+globals().update(_ROWS)
+
+__all__ = [function.__name__ for function in _FUNCTIONS] + list(_ROWS) + [
+    "species", "Species", "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "REFERENCE_PRESSURE"]

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,51 +11,64 @@ namespace {
 
 class ArgumentLists : public HostFixture {
 protected:
-    // Lists of their own, so that capacities start from nothing.
-    NameListRecord names{};
-    FractionListRecord fractions{};
-    void TearDown() override {
-        std::free(names.pointers);
-        std::free(names.slots);
-        std::free(fractions.values);
-        HostFixture::TearDown();
-    }
-    XLOPER NameColumn(int n) {
+    XLOPER NameColumn(int n, size_t length) {
         std::vector<XLOPER> cells;
-        for (int k = 0; k < n; ++k) cells.push_back(Text("S" + std::to_string(k)));
+        for (int k = 0; k < n; ++k) {
+            const std::string number = std::to_string(k);
+            cells.push_back(Text(number + std::string(length > number.size() ? length - number.size() : 0, 'x')));
+        }
         return Column(cells);
     }
-    XLOPER FractionColumn(int n) {
+    XLOPER NumberColumn(int n) {
         std::vector<XLOPER> cells;
         for (int k = 0; k < n; ++k) cells.push_back(Number(k));
         return Column(cells);
     }
 };
 
-TEST_F(ArgumentLists, StartAtAThousandEntriesAndAtLeastDoubleWhenGrowing) {
-    struct { int cells, nameCapacity, fractionCapacity; } steps[] = {
-        {3, 1000, 1000},      // first storage: at least a thousand
-        {999, 1000, 1000},    // 999 names and the closing null still fit
-        {1000, 2002, 1000},   // the names need 1001 entries: 2n + 2
-        {1500, 2002, 3000},   // the fractions grow to 2n
-        {10, 2002, 3000},     // never shrinks
-        {5000, 10002, 10000},
+// A list of ordinary size is held in its record; one beyond it, by count or by the
+// length of its names, in a block of its own. Either way every name and number arrives
+// (the sanitizer build checks that nothing is read or written beyond the storage).
+TEST_F(ArgumentLists, HoldShortListsInTheRecordAndLongOnesOnTheHeap) {
+    struct { int cells; size_t length; bool onHeap; } cases[] = {
+        {2, 2, false},
+        {ListCellsInRecord, 2, false},
+        {ListCellsInRecord + 1, 2, true},
+        {8, 255, false},  // eight of the longest names and their zeros fill the text storage
+        {9, 227, true},   // 9 x 228 bytes: four too many
+        {5000, 10, true},
     };
-    for (const auto& step : steps) {
-        XLOPER nameArgument = NameColumn(step.cells), fractionArgument = FractionColumn(step.cells);
-        EXPECT_EQ(ReadNameList(&nameArgument, names), step.cells);
-        EXPECT_EQ(ReadFractionList(&fractionArgument, fractions), step.cells);
-        EXPECT_EQ(names.capacity, step.nameCapacity) << step.cells << " cells";
-        EXPECT_EQ(fractions.capacity, step.fractionCapacity) << step.cells << " cells";
-        EXPECT_EQ(names.rows, step.cells);
+    for (const auto& c : cases) {
+        NameList names;
+        NumberList numbers;
+        XLOPER nameArgument = NameColumn(c.cells, c.length), numberArgument = NumberColumn(c.cells);
+        ASSERT_EQ(ReadNameList(&nameArgument, names), c.cells) << c.cells << " cells";
+        ASSERT_EQ(ReadNumberList(&numberArgument, numbers), c.cells);
+        EXPECT_EQ(names.block != nullptr, c.onHeap) << c.cells << " cells of " << c.length;
+        EXPECT_EQ(numbers.block != nullptr, c.cells > ListCellsInRecord) << c.cells << " cells";
+        EXPECT_EQ(names.rows, c.cells);
         EXPECT_EQ(names.columns, 1);
-        EXPECT_STREQ(names.pointers[step.cells - 1], ("S" + std::to_string(step.cells - 1)).c_str());
-        EXPECT_EQ(names.pointers[step.cells], nullptr) << "the list must end in a null entry";
-        EXPECT_EQ(fractions.values[step.cells - 1], step.cells - 1);
+        for (int k = 0; k < c.cells; ++k) {
+            ASSERT_EQ(std::string(names.pointers[k]).substr(0, std::to_string(k).size()), std::to_string(k));
+            ASSERT_EQ(std::strlen(names.pointers[k]), std::max(c.length, std::to_string(k).size()));
+            ASSERT_EQ(numbers.values[k], k);
+        }
+        EXPECT_EQ(names.pointers[c.cells], nullptr) << "the list must end in a null entry";
     }
 }
 
+// Read again, a list gives back the storage of the first reading.
+TEST_F(ArgumentLists, ReadTwiceKeepsOnlyTheSecondList) {
+    NameList names;
+    XLOPER longList = NameColumn(ListCellsInRecord + 10, 3), shortList = NameColumn(2, 3);
+    ASSERT_EQ(ReadNameList(&longList, names), ListCellsInRecord + 10);
+    ASSERT_EQ(ReadNameList(&shortList, names), 2);
+    EXPECT_EQ(names.block, nullptr);
+    EXPECT_STREQ(names.pointers[1], "1xx");
+}
+
 TEST_F(ArgumentLists, ReadRowByRowKeepingTheUsersLetters) {
+    NameList names;
     XLOPER block = Array(2, 2, {Text("n2"), Text("O2"), Text("Water"), Text("")});
     ASSERT_EQ(ReadNameList(&block, names), 4);
     EXPECT_EQ(names.rows, 2);
@@ -65,6 +78,7 @@ TEST_F(ArgumentLists, ReadRowByRowKeepingTheUsersLetters) {
 }
 
 TEST_F(ArgumentLists, HoldNamesOfTheLongestCountedString) {
+    NameList names;
     const std::string longest(255, '\xB0');
     XLOPER row = Row({Text(longest), Text("N2")});
     ASSERT_EQ(ReadNameList(&row, names), 2);
@@ -72,12 +86,14 @@ TEST_F(ArgumentLists, HoldNamesOfTheLongestCountedString) {
 }
 
 TEST_F(ArgumentLists, RefuseWhatIsNeitherAReferenceNorAnArray) {
+    NameList names;
+    NumberList fractions;
     for (uint16_t type : {xltypeNum, xltypeStr, xltypeBool, xltypeErr, xltypeMissing, xltypeNil, xltypeInt}) {
         XLOPER argument = Typed(type);
         if (type == xltypeStr) argument = Text("N2");
         names.rows = fractions.rows = 7;
         EXPECT_EQ(ReadNameList(&argument, names), -1) << type;
-        EXPECT_EQ(ReadFractionList(&argument, fractions), -1) << type;
+        EXPECT_EQ(ReadNumberList(&argument, fractions), -1) << type;
         EXPECT_EQ(names.rows, 0);
         EXPECT_EQ(fractions.rows, 0);
     }
@@ -85,10 +101,12 @@ TEST_F(ArgumentLists, RefuseWhatIsNeitherAReferenceNorAnArray) {
 }
 
 TEST_F(ArgumentLists, StopAtTheFirstCellOfTheWrongType) {
+    NameList names;
+    NumberList fractions;
     XLOPER mixed = Row({Text("N2"), Number(1), Text("O2")});
     EXPECT_EQ(ReadNameList(&mixed, names), 0);
     EXPECT_EQ(names.rows * names.columns, 0);
-    EXPECT_EQ(ReadFractionList(&mixed, fractions), 0);
+    EXPECT_EQ(ReadNumberList(&mixed, fractions), 0);
     EXPECT_EQ(fractions.rows * fractions.columns, 0);
 }
 

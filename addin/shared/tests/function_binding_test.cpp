@@ -11,32 +11,21 @@
 
 namespace {
 
-// The letters of a function's group: its result, then its arguments.
-std::string TypeText(const RegistrationEntry* function) {
-    std::string letters(1, function->type);
-    for (int k = 1; k <= ArgumentCount(function); ++k) letters += function[k].type;
-    return letters;
-}
-
-// The binding has one call per group of the registration table, in its order, and each
-// call's export takes the arguments its group registers.
-TEST(FunctionBinding, FollowsTheRegistrationTable) {
-    const RegistrationEntry* function = RegistrationTable;
-    const FunctionBinding* binding = FunctionBindings;
-    for (; function->type != 0 && binding->invoke != nullptr; function = NextFunction(function), ++binding) {
-        EXPECT_EQ(RegistrationOf(binding), function);
-        EXPECT_EQ(binding->letters, TypeText(function)) << function->name;
-        ASSERT_NE(binding->messages, nullptr) << function->name;
-        EXPECT_NE(binding->messages[0], MessageCount) << function->name << " gives no text";
+// The generated binding has one call per record, in the table's order; the build itself
+// checks that each call's export has the record's name and argument letters.
+TEST(FunctionBinding, FollowsTheFunctionTable) {
+    for (int i = 0; i < FunctionCount; ++i) {
+        EXPECT_EQ(FunctionBindings[i].record, &FunctionTable[i]) << FunctionTable[i].name;
+        EXPECT_NE(FunctionBindings[i].invoke, nullptr) << FunctionTable[i].name;
+        EXPECT_EQ(&BindingOf(FunctionTable[i]), &FunctionBindings[i]);
+        EXPECT_GT(FunctionTable[i].messages.count, 0) << FunctionTable[i].name << " gives no text";
     }
-    EXPECT_EQ(function->type, 0) << function->name << " has no binding";
-    EXPECT_EQ(binding->invoke, nullptr) << "a binding beyond the registration table";
 }
 
 TEST(FunctionBinding, FindsFunctionsInAnyLetterCase) {
     ASSERT_NE(FindFunction("mixentropy"), nullptr);
-    EXPECT_STREQ(RegistrationOf(FindFunction("mixentropy"))->name, "MixEntropy");
-    EXPECT_STREQ(RegistrationOf(FindFunction("WEIGHT"))->name, "Weight");
+    EXPECT_STREQ(FindFunction("mixentropy")->record->name, "MixEntropy");
+    EXPECT_STREQ(FindFunction("WEIGHT")->record->name, "Weight");
     EXPECT_EQ(FindFunction("Weigh"), nullptr);
     EXPECT_EQ(FindFunction(""), nullptr);
 }
@@ -44,9 +33,24 @@ TEST(FunctionBinding, FindsFunctionsInAnyLetterCase) {
 // The reference paper says that the mixtures check their arguments in the order of the
 // message table: the checks that open each mixture's list come in the table's order.
 TEST(FunctionMessages, ArgumentChecksFollowTheMessageTable) {
-    for (const FunctionBinding* binding = FunctionBindings; binding->invoke != nullptr; ++binding) {
-        for (int k = 1; k < ArgumentCheckCount(binding->messages); ++k) {
-            EXPECT_LT(binding->messages[k - 1], binding->messages[k]) << RegistrationOf(binding)->name;
+    for (const FunctionRecord& function : FunctionTable) {
+        for (int k = 1; k < ArgumentCheckCount(function.messages); ++k) {
+            EXPECT_LT(function.messages[k - 1], function.messages[k]) << function.name;
+        }
+    }
+}
+
+// Every record says what Python needs: its names, and for a list what its cells hold.
+TEST(FunctionTable, GivesPythonItsNamesAndTheListsTheirCells) {
+    for (const FunctionRecord& function : FunctionTable) {
+        EXPECT_NE(function.python[0], '\0') << function.name;
+        for (const ArgumentRecord& argument : function.arguments) {
+            EXPECT_NE(argument.python[0], '\0') << function.name << " " << argument.name;
+            if (argument.type == 'R') {
+                EXPECT_TRUE(argument.cells == 'C' || argument.cells == 'B') << function.name << " " << argument.name;
+            } else {
+                EXPECT_EQ(argument.cells, 0) << function.name << " " << argument.name;
+            }
         }
     }
 }

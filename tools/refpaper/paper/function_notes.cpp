@@ -155,9 +155,9 @@ const char* ArgumentKind(char typeLetter) {
     }
 }
 
-bool IsMixture(const RegistrationEntry* function) {
-    for (int k = 1; k <= ArgumentCount(function); ++k) {
-        if (function[k].type == 'R') return true;
+bool IsMixture(const FunctionRecord& function) {
+    for (const ArgumentRecord& argument : function.arguments) {
+        if (argument.type == 'R') return true;
     }
     return false;
 }
@@ -165,11 +165,10 @@ bool IsMixture(const RegistrationEntry* function) {
 std::string ReturnedBy(Message message) {
     std::vector<const char*> giving, others;
     bool allMixtures = true, onlyMixtures = true;
-    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
-        const RegistrationEntry* function = RegistrationOf(binding);
+    for (const FunctionRecord& function : FunctionTable) {
         const bool mixture = IsMixture(function);
-        const bool gives = Gives(binding->messages, message);
-        (gives ? giving : others).push_back(function->name);
+        const bool gives = Gives(function.messages, message);
+        (gives ? giving : others).push_back(function.name);
         if (mixture && !gives) allMixtures = false;
         if (!mixture && gives) onlyMixtures = false;
     }

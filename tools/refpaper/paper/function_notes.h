@@ -1,16 +1,15 @@
-// What the paper says about each worksheet function beyond what the registration table
-// holds: the true units, the shape of the result and a worked example. Names, argument
-// names and help texts come from the registration table itself, the messages from the
-// functions' binding.
+// What the paper says about each worksheet function beyond what its record in the
+// function table holds: the true units, the shape of the result and a worked example.
+// Names, argument names, help texts and messages come from the record itself; a note is
+// found by the function's name.
 #pragma once
 
 #include <string>
 
-#include "addin/shared/function_messages.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 struct FunctionNote {
-    const char* name;            // as in RegistrationTable
+    const char* name;            // as in FunctionTable
     const char* summary;         // one line for the overview (markup)
     const char* unit;            // of the result (markup)
     const char* result;          // what comes back (markup)
@@ -30,7 +29,7 @@ const char* ArgumentMeaning(const char* argumentName);
 const char* ArgumentKind(char typeLetter);
 
 // Whether the function takes a mixture: names and fractions as ranges or arrays.
-bool IsMixture(const RegistrationEntry* function);
+bool IsMixture(const FunctionRecord& function);
 
 // The functions that can give a message, in words: "mixtures" when it is the mixture
 // functions, "all but ..." when fewer are left out than give it, else their names.

@@ -60,10 +60,10 @@ void OverviewTable(Paper& paper) {
                      {"Result", 160, PANGO_ALIGN_LEFT},
                      {"Unit", ContentWidth - 375, PANGO_ALIGN_LEFT}};
     TableHeader(paper, table);
-    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
-        const FunctionNote* note = FindFunctionNote(RegistrationOf(binding)->name);
-        TableRow(paper, table, {"<tt>" + Escaped(Signature(RegistrationOf(binding))) + "</tt>",
-                                note ? note->summary : "?", note ? note->unit : "?"});
+    for (const FunctionRecord& function : FunctionTable) {
+        const FunctionNote* note = FindFunctionNote(function.name);
+        TableRow(paper, table, {"<tt>" + Escaped(Signature(function)) + "</tt>", note ? note->summary : "?",
+                                note ? note->unit : "?"});
     }
     TableEnd(paper, table);
 }
@@ -110,7 +110,7 @@ void LookupRules(Paper& paper) {
     paper.y += 4;
 }
 
-void ArgumentTable(Paper& paper, const RegistrationEntry* function) {
+void ArgumentTable(Paper& paper, const FunctionRecord& function) {
     Table table;
     table.columns = {{"Argument", 66, PANGO_ALIGN_LEFT},
                      {"Excel passes", 70, PANGO_ALIGN_LEFT},
@@ -119,8 +119,7 @@ void ArgumentTable(Paper& paper, const RegistrationEntry* function) {
     table.font = TextTableFont;
     table.headerFont = TextTableHeaderFont;
     TableHeader(paper, table);
-    for (int k = 1; k <= ArgumentCount(function); ++k) {
-        const RegistrationEntry& argument = function[k];
+    for (const ArgumentRecord& argument : function.arguments) {
         const char* meaning = ArgumentMeaning(argument.name);
         TableRow(paper, table, {"<i>" + Escaped(argument.name) + "</i>", ArgumentKind(argument.type),
                                 Quoted(argument.help), meaning ? meaning : "?"});
@@ -128,20 +127,19 @@ void ArgumentTable(Paper& paper, const RegistrationEntry* function) {
     TableEnd(paper, table);
 }
 
-void FunctionSection(Paper& paper, const FunctionBinding* binding) {
-    const RegistrationEntry* function = RegistrationOf(binding);
-    const FunctionNote* note = FindFunctionNote(function->name);
+void FunctionSection(Paper& paper, const FunctionRecord& function) {
+    const FunctionNote* note = FindFunctionNote(function.name);
     Heading(paper, 2, Signature(function), 150);
-    Paragraph(paper, "Excel's help text: " + Quoted(function->help), SmallFont, 0, 4);
+    Paragraph(paper, "Excel's help text: " + Quoted(function.help), SmallFont, 0, 4);
     ArgumentTable(paper, function);
     if (!note) return;
     Paragraph(paper, std::string("<b>Result.</b> ") + note->result);
     Paragraph(paper, "<b>Example.</b> <tt>=" + Escaped(note->example) + "</tt> gives <tt>" +
                          Escaped(note->exampleResult()) + "</tt>.");
     std::string messages = "<b>Messages.</b> ";
-    for (const Message* message = binding->messages; *message != MessageCount; ++message) {
-        if (message != binding->messages) messages += ", ";
-        messages += MessageCode(MessageText(*message));
+    for (const Message& message : function.messages) {
+        if (&message != function.messages.begin()) messages += ", ";
+        messages += MessageCode(MessageText(message));
     }
     Paragraph(paper, messages + ".");
 }
@@ -157,10 +155,10 @@ std::string FirstCheck(Message check) {
 std::string CheckOrder() {
     std::vector<const char*> names;
     std::vector<std::vector<Message>> runs;
-    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) {
-        if (!IsMixture(RegistrationOf(binding))) continue;
-        names.push_back(RegistrationOf(binding)->name);
-        runs.emplace_back(binding->messages, binding->messages + ArgumentCheckCount(binding->messages));
+    for (const FunctionRecord& function : FunctionTable) {
+        if (!IsMixture(function)) continue;
+        names.push_back(function.name);
+        runs.emplace_back(function.messages.begin(), function.messages.begin() + ArgumentCheckCount(function.messages));
     }
     if (runs.empty()) return "";
     const std::vector<Message>& first = runs.front();
@@ -181,14 +179,14 @@ std::string CheckOrder() {
     return text + ".";
 }
 
-void MessageTable(Paper& paper) {
+void MessagesSection(Paper& paper) {
     Paragraph(paper,
               "Each failure gives one of these texts in place of the result. In the texts, "
               "<tt>%s</tt> stands for the name as typed, for mixtures the name of the member "
               "concerned." + CheckOrder());
     // The texts never break, so their column takes the widest.
     double textWidth = 192;
-    for (const MessageRecord& message : Messages) {
+    for (const MessageRecord& message : MessageTable) {
         PangoLayout* layout = MarkupLayout(paper, TextTableFont, MessageCode(message.text), ContentWidth);
         textWidth = std::max(textWidth, LayoutWidth(layout) + 2 * CellPadding);
         g_object_unref(layout);
@@ -200,7 +198,7 @@ void MessageTable(Paper& paper) {
     table.font = TextTableFont;
     table.headerFont = TextTableHeaderFont;
     TableHeader(paper, table);
-    for (const MessageRecord& message : Messages) {
+    for (const MessageRecord& message : MessageTable) {
         TableRow(paper, table, {MessageCode(message.text), Escaped(ReturnedBy(message.id)),
                                 Escaped(WithSubstanceCount(message.cause))});
     }
@@ -212,7 +210,7 @@ void MessageTable(Paper& paper) {
 void FunctionsChapter(Paper& paper) {
     Heading(paper, 1, "Worksheet functions");
     Paragraph(paper,
-              "The add-in registers " + std::to_string(FunctionCount()) +
+              "The add-in registers " + std::to_string(FunctionCount) +
                   " worksheet functions. Their names, the names and order of their arguments and "
                   "the help texts quoted below are those that Excel shows in its Insert Function "
                   "dialog.");
@@ -228,8 +226,8 @@ void FunctionsChapter(Paper& paper) {
     Heading(paper, 2, "Names, units and results", 200);
     LookupRules(paper);
 
-    for (const FunctionBinding* binding = FunctionBindings; binding->invoke; ++binding) FunctionSection(paper, binding);
+    for (const FunctionRecord& function : FunctionTable) FunctionSection(paper, function);
 
     Heading(paper, 2, "Messages", 200);
-    MessageTable(paper);
+    MessagesSection(paper);
 }

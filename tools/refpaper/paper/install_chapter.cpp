@@ -1,10 +1,10 @@
 // How the add-in gets onto the machine and into Excel.
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "chapters.h"
 #include "text_format.h"
 
 void InstallChapter(Paper& paper) {
-    const std::string name = Escaped(AddinTitle + 1);
+    const std::string name = Escaped(AddinTitle);
     const std::string title = "\u201c" + name + "\u201d";
     Heading(paper, 1, "Installing and activating the add-in");
     Paragraph(paper,
@@ -60,7 +60,7 @@ void InstallChapter(Paper& paper) {
               " Loaded!\u201d followed by the date and time the add-in was built. From then on Excel "
               "loads the add-in at every start.");
     Paragraph(paper,
-              "The " + CountInWords(FunctionCount()) + " functions are now available in every workbook, like Excel's own. The "
+              "The " + CountInWords(FunctionCount) + " functions are now available in every workbook, like Excel's own. The "
               "<b>Insert Function</b> dialog (the <i>fx</i> button) lists them under the category " +
               title + ", with the names of their arguments and a help text for each; chapter 2 "
               "describes them.");

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "text_format.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* HeaderFont = "DejaVu Sans 7.5";
 void DrawHeaderAndFooter(Paper& paper) {
     cairo_t* cr = paper.cr;
     SetRgb(cr, 90, 90, 90);
-    const std::string title = Escaped(std::string(AddinTitle + 1)) + " \u2014 Reference paper";
+    const std::string title = Escaped(std::string(AddinTitle)) + " \u2014 Reference paper";
     std::string right = Escaped(paper.section);
     if (!paper.rangeFirst.empty()) {
         right = "<b>" + Escaped(paper.rangeFirst) + "</b>  \u2026  <b>" + Escaped(paper.rangeLast) + "</b>";

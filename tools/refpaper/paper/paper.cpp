@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "chapters.h"
 
 namespace {
@@ -18,7 +18,7 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
 }
 
 void SetMetadata(cairo_surface_t* surface) {
-    const std::string title = std::string(AddinTitle + 1) + " \u2014 Reference paper";
+    const std::string title = std::string(AddinTitle) + " \u2014 Reference paper";
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, "Kelvaran Properties");
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 #include "chapters.h"
 #include "species_counts.h"
 #include "text_format.h"
@@ -28,7 +28,7 @@ void TitlePage(Paper& paper) {
     Centred(paper, "DejaVu Sans Bold 22", "Excel Add-In", 30);
     SetRgb(paper.cr, 0, 0, 0);
     Centred(paper, "DejaVu Sans 16", "Reference paper", 6);
-    Centred(paper, "DejaVu Sans 11", Escaped(AddinTitle + 1), 40);
+    Centred(paper, "DejaVu Sans 11", Escaped(AddinTitle), 40);
 
     const SpeciesCounts counts = CountSpecies();
     char text[512];
@@ -38,7 +38,7 @@ void TitlePage(Paper& paper) {
                   "Microsoft Excel.",
                   counts.substances, counts.gases, counts.condensed,
                   ShortestNumber(counts.lowest).c_str(), ShortestNumber(counts.highest).c_str(),
-                  CountInWords(FunctionCount()).c_str());
+                  CountInWords(FunctionCount).c_str());
     Centred(paper, "DejaVu Serif 11", text, 14);
     Centred(paper, "DejaVu Serif 10",
             "Data: the NASA Glenn coefficients for calculating thermodynamic properties of "

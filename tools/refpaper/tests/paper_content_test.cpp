@@ -12,7 +12,7 @@
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/thermo_constants.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_binding.h"
 #include "addin/shared/windows_1252.h"
 #include "addin/shared/worksheet_messages.h"
 #include "command_output.h"
@@ -140,23 +140,20 @@ TEST(Paper, CatalogueListsEverySubstanceInTableOrder) {
 
 TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
     const std::string text = Normalized(RawText());
-    EXPECT_NE(text.find("registers " + std::to_string(FunctionCount()) + " worksheet functions"), std::string::npos);
-    for (const RegistrationEntry* function = RegistrationTable; function->type != 0; function = NextFunction(function)) {
-        std::string signature = std::string(function->name) + "(";
-        for (int k = 1; k <= ArgumentCount(function); ++k) {
-            signature += std::string(k > 1 ? ", " : "") + function[k].name;
-            const std::string help = Windows1252ToUtf8(function[k].help);
+    EXPECT_NE(text.find("registers " + std::to_string(FunctionCount) + " worksheet functions"), std::string::npos);
+    for (const FunctionRecord& function : FunctionTable) {
+        for (const ArgumentRecord& argument : function.arguments) {
+            const std::string help = Windows1252ToUtf8(argument.help);
             EXPECT_NE(text.find("\u201c" + help + "\u201d"), std::string::npos)
-                << function->name << " argument " << function[k].name << ": help \"" << help << "\"";
+                << function.name << " argument " << argument.name << ": help \"" << help << "\"";
         }
-        signature += ")";
-        EXPECT_NE(text.find(signature), std::string::npos) << signature;
-        const std::string help = Windows1252ToUtf8(function->help);
+        EXPECT_NE(text.find(Signature(function)), std::string::npos) << Signature(function);
+        const std::string help = Windows1252ToUtf8(function.help);
         EXPECT_NE(text.find("Excel's help text: \u201c" + help + "\u201d"), std::string::npos)
-            << function->name << ": help \"" << help << "\"";
+            << function.name << ": help \"" << help << "\"";
     }
     // The table of messages: each text as the user sees it, who returns it and why.
-    for (const MessageRecord& message : Messages) {
+    for (const MessageRecord& message : MessageTable) {
         const std::string row = ShownMessage(message.text) + " " + ReturnedBy(message.id) + " " + ShownMessage(message.cause);
         EXPECT_NE(text.find(row), std::string::npos) << "message row \"" << row << "\"";
     }
@@ -168,7 +165,7 @@ TEST(Paper, FunctionsHelpTextsAndMessagesComeFromTheAddIn) {
 TEST(Paper, NoMessageIsBrokenAcrossLines) {
     const std::string& raw = RawText();
     const std::string text = Normalized(raw);
-    for (const MessageRecord& message : Messages) {
+    for (const MessageRecord& message : MessageTable) {
         const std::string shown = ShownMessage(message.text);
         EXPECT_GT(Occurrences(text, shown), 0) << shown;
         EXPECT_EQ(Occurrences(raw, shown), Occurrences(text, shown)) << "\"" << shown << "\" is broken";

@@ -119,8 +119,8 @@ bool CallWorksheetFunction(const ExternalCall& call, CellValue* result, std::str
         *error = "unknown function " + call.function;
         return false;
     }
-    const RegistrationEntry* function = RegistrationOf(binding);
-    const size_t expected = size_t(ArgumentCount(function));
+    const FunctionRecord& function = *binding->record;
+    const size_t expected = size_t(function.arguments.count);
     if (call.arguments.size() != expected) {
         *error = call.function + " takes " + std::to_string(expected) + " arguments, not " +
                  std::to_string(call.arguments.size());
@@ -130,7 +130,7 @@ bool CallWorksheetFunction(const ExternalCall& call, CellValue* result, std::str
     std::vector<ArgumentValue> arguments(expected);
     for (size_t k = 0; k < expected; ++k) {
         std::string problem;
-        if (!Convert(function[1 + k].type, call.arguments[k], values, &arguments[k], result, &problem)) {
+        if (!Convert(function.arguments[int(k)].type, call.arguments[k], values, &arguments[k], result, &problem)) {
             if (!problem.empty()) {
                 *error = problem;
                 return false;

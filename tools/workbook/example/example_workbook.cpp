@@ -13,7 +13,7 @@ namespace {
 // The worksheet functions a formula calls, by their registered names.
 void CollectCalls(const FormulaNode& node, std::set<std::string>* names) {
     if (node.kind == FormulaNode::Call) {
-        if (const FunctionBinding* binding = FindFunction(node.text.c_str())) names->insert(RegistrationOf(binding)->name);
+        if (const FunctionBinding* binding = FindFunction(node.text.c_str())) names->insert(binding->record->name);
     }
     for (const FormulaNode& operand : node.operands) CollectCalls(operand, names);
 }

@@ -14,7 +14,7 @@
 #include "addin/excel/tests/worksheet_calls.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/host/host_api.h"
-#include "addin/shared/registration_table.h"
+#include "addin/shared/function_table.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int failures = 0;
 using Lifecycle = int(XLAPI*)();
 using ByOperand = LPXLOPER(XLAPI*)(LPXLOPER);
 
-// Excel's fixed names; the worksheet functions' come from the registration table.
+// Excel's fixed names; the worksheet functions' come from the function table.
 const char* const LifecycleExports[] = {
     "xlAutoOpen", "xlAutoClose", "xlAutoAdd", "xlAutoRemove", "xlAutoRegister", "xlAddInManagerInfo",
 };
@@ -58,10 +58,10 @@ using ByRRB = LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double);
 using ByRRBB = LPXLOPER(XLAPI*)(LPXLOPER, LPXLOPER, double, double);
 
 // Calls a worksheet function's export with the signature that its registered letters give.
-LPXLOPER CallExport(const RegistrationEntry* function, const ArgumentValue* a) {
-    void* address = Export(function->name);
+LPXLOPER CallExport(const FunctionRecord& function, const ArgumentValue* a) {
+    void* address = Export(function.name);
     std::string letters;
-    for (int k = 1; k <= ArgumentCount(function); ++k) letters += function[k].type;
+    for (const ArgumentRecord& argument : function.arguments) letters += argument.type;
     if (letters == "I") return reinterpret_cast<ByI>(address)(a[0].integer);
     if (letters == "C") return reinterpret_cast<ByC>(address)(a[0].text);
     if (letters == "CB") return reinterpret_cast<ByCB>(address)(a[0].text, a[1].number);
@@ -69,7 +69,7 @@ LPXLOPER CallExport(const RegistrationEntry* function, const ArgumentValue* a) {
     if (letters == "RR") return reinterpret_cast<ByRR>(address)(a[0].oper, a[1].oper);
     if (letters == "RRB") return reinterpret_cast<ByRRB>(address)(a[0].oper, a[1].oper, a[2].number);
     if (letters == "RRBB") return reinterpret_cast<ByRRBB>(address)(a[0].oper, a[1].oper, a[2].number, a[3].number);
-    CHECK(false, "%s: no call for the argument letters %s", function->name, letters.c_str());
+    CHECK(false, "%s: no call for the argument letters %s", function.name, letters.c_str());
     return nullptr;
 }
 
@@ -129,9 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const char* name : LifecycleExports) CHECK(Export(name) != nullptr, "export %s", name);
-    for (const RegistrationEntry* f = RegistrationTable; f->type != 0; f = NextFunction(f)) {
-        CHECK(Export(f->name) != nullptr, "export %s", f->name);
-    }
+    for (const FunctionRecord& function : FunctionTable) CHECK(Export(function.name) != nullptr, "export %s", function.name);
     if (failures > 0) return 1;
 
     HostReset();
