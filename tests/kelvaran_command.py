@@ -27,6 +27,8 @@ def command_argument(value):
         return list_text(value)
     if isinstance(value, float):
         return number_text(value)
+    if isinstance(value, int):
+        return str(value)
     return value
 
 

@@ -1,5 +1,5 @@
 // The Calc add-in object apart from its methods, one per worksheet function (the build
-// generates them from RegistrationTable): what Calc asks of a function add-in, answered
+// generates them from FunctionTable): what Calc asks of a function add-in, answered
 // from that table, and the one call path from a method to its worksheet function.
 #pragma once
 
@@ -23,7 +23,7 @@ class CalcAddInBase
                                    css::lang::XServiceInfo> {
 public:
     // XAddIn: display names are the Excel names; descriptions, argument names and helps
-    // and the category come from RegistrationTable.
+    // and the category come from FunctionTable.
     rtl::OUString SAL_CALL getProgrammaticFuntionName(const rtl::OUString& displayName) override;
     rtl::OUString SAL_CALL getDisplayFunctionName(const rtl::OUString& programmaticName) override;
     rtl::OUString SAL_CALL getFunctionDescription(const rtl::OUString& programmaticName) override;

@@ -44,7 +44,7 @@ def argument_value(sheet, text):
 
 def registered_functions(program):
     """Name, help and (argument, help) pairs of each function, from kelvaran --help, which
-    prints the registration table."""
+    prints the function table."""
     functions = []
     for line in subprocess.run([program, "--help"], capture_output=True, text=True).stdout.splitlines():
         function = re.match(r"^  (\w+)\([^)]*\)\s+(.*)$", line)

@@ -121,7 +121,7 @@ BAD = [
 
 
 def wizard_differences(office, program):
-    """What Calc's Function Wizard shows of each function against the registration table."""
+    """What Calc's Function Wizard shows of each function against the function table."""
     shown_by_calc = {}
     descriptions = office.create("com.sun.star.sheet.FunctionDescriptions")
     for i in range(descriptions.getCount()):
@@ -198,11 +198,18 @@ def check(sheet, row, formula, expected, program):
     return [] if got == want else ["%s gives %r, expected %r" % (formula, got, want)]
 
 
+def uncovered(program):
+    """The registered functions that no formula here calls."""
+    called = set(re.match(r"=(\w+)\(", formula).group(1) for formula, _ in FORMULAS + TYPED)
+    return ["no formula calls %s: give each function its formulas here" % name
+            for name, _, _ in registered_functions(program) if name.upper() not in called]
+
+
 def main(extension, program, work_dir):
     if not office_available():
         print("LibreOffice is not installed")
         return SKIP
-    failures = []
+    failures = uncovered(program)
     with OfficeSession(work_dir, extension) as office:
         failures += wizard_differences(office, program)
         doc = office.new_sheet()

@@ -3,7 +3,7 @@
 
 Usage: check_addin_file.py OBJDUMP XLL MACHINE EXPORT_LIST
 MACHINE is i386 or x86-64; EXPORT_LIST is the .def file the build wrote from the
-registration table. Checks the machine type, that the exports are exactly the names of the
+function table. Checks the machine type, that the exports are exactly the names of the
 export list (the lifecycle functions and every worksheet function) under plain names,
 that Excel's callbacks are imported from XLCall32.dll by ordinals 2 and 3, and that
 nothing else is needed beyond Windows' own libraries.

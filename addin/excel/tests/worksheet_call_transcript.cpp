@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     HostReset();
-    WriteCallTranscript(CallThroughBinding, out);
+    const std::string uncalled = WriteCallTranscript(CallThroughBinding, out);
     const bool written = std::fclose(out) == 0;
+    if (!uncalled.empty()) std::fprintf(stderr, "no call of %s\n", uncalled.c_str());
     for (int i = 0; i < HostProblemCount(); ++i) std::fprintf(stderr, "%s\n", HostProblem(i));
     if (HostOutstanding() != 0) std::fprintf(stderr, "%d blocks handed out and never freed\n", HostOutstanding());
-    return written && HostProblemCount() == 0 && HostOutstanding() == 0 ? 0 : 1;
+    return written && uncalled.empty() && HostProblemCount() == 0 && HostOutstanding() == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ public:
         for (size_t k = 0; k < arguments.size(); ++k) {
             line += (k > 0 ? ", " : "") + Argument(function.arguments[int(k)].type, arguments[k]);
         }
+        called_.insert(function.name);
         const LPXLOPER result = call_(function, arguments.data());
         line += ") -> " + (result == nullptr ? std::string("<null>") : Show(*result, true));
         std::fprintf(out_, "%s\n", line.c_str());
@@ -141,10 +143,20 @@ public:
     }
     ExcelValues& Values() { return values_; }
 
+    // The functions of the table that no call reached, separated by blanks.
+    std::string Uncalled() const {
+        std::string names;
+        for (const FunctionRecord& function : FunctionTable) {
+            if (called_.count(function.name) == 0) names += std::string(names.empty() ? "" : " ") + function.name;
+        }
+        return names;
+    }
+
 private:
     WorksheetCall call_;
     std::FILE* out_;
     ExcelValues values_;
+    std::set<std::string> called_;
 };
 
 XLOPER Row(ExcelValues& values, std::vector<XLOPER> cells) {
@@ -307,9 +319,10 @@ void MixtureCalls(Transcript& t) {
 
 }  // namespace
 
-void WriteCallTranscript(WorksheetCall call, std::FILE* out) {
+std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
     Transcript transcript(call, out);
     FillSheet(transcript.Values());
     SingleSubstanceCalls(transcript);
     MixtureCalls(transcript);
+    return transcript.Uncalled();
 }

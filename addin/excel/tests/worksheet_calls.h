@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "addin/shared/function_binding.h"
 
@@ -13,5 +14,6 @@
 using WorksheetCall = LPXLOPER (*)(const FunctionRecord& function, const ArgumentValue* arguments);
 
 // Puts into the host's sheet the cells that the calls' references read, makes every call
-// through call and writes the transcript to out.
-void WriteCallTranscript(WorksheetCall call, std::FILE* out);
+// through call and writes the transcript to out. Returns the names of the functions of
+// the table that no call reached: each function needs its calls here.
+std::string WriteCallTranscript(WorksheetCall call, std::FILE* out);

@@ -17,18 +17,8 @@ import kelvaran  # noqa: E402
 from kelvaran_command import kelvaran as kelvaran_command  # noqa: E402
 from typed_names import TYPED_NAMES  # noqa: E402
 
-# The Python function of each worksheet function, and how its arguments are passed.
-FUNCTIONS = {
-    "Weight": kelvaran.molecular_weight,
-    "Formation": kelvaran.heat_of_formation,
-    "SpecificHeat": kelvaran.specific_heat,
-    "Enthalpy": kelvaran.enthalpy,
-    "Entropy": kelvaran.entropy,
-    "MixWeight": kelvaran.mixture_weight,
-    "MixSpecificHeat": kelvaran.mixture_specific_heat,
-    "MixEnthalpy": kelvaran.mixture_enthalpy,
-    "MixEntropy": kelvaran.mixture_entropy,
-}
+# The Python function of each worksheet function, from the module's own table.
+FUNCTIONS = {record[0]: getattr(kelvaran, record[1]) for record in kelvaran._kelvaran.functions()}
 
 GASES = ["H2O", "N2", "O2", "CO2", "CO", "Co", "CH4", "e-", "Cs", "CS", "Ar", "Water", "methane", "C8H18(L), n-octa"]
 CONDENSED = ["Al(cr)", "Al(L)", "H2O(L)", "Octane", "ZrO2(L)"]
@@ -67,9 +57,10 @@ def kelvaran_result(program, function, arguments):
 
 def python_result(function, arguments):
     try:
-        return FUNCTIONS[function](*arguments)
+        result = FUNCTIONS[function](*arguments)
     except kelvaran.KelvaranError as e:
         return e.text
+    return list(result) if isinstance(result, tuple) else result
 
 
 def cases():
@@ -81,6 +72,8 @@ def cases():
                                      for a in arguments]))
     for name in GASES + CONDENSED + ["Unobtainium", "", "x" * 255, "N\u00e9on", "Wasser\u540d"]:
         calls += [("Weight", [name]), ("Formation", [name])]
+    for number in [-1, 0, 1, 80, 118, 119, 609, 2035, 2036]:
+        calls += [("Element", [number]), ("Substance", [number])]
     for pressure in [1e-9, 0.99e-9, 1.0, 101.325, 99999999.0, 1e8, 0.0, -1.0]:
         calls += [("Entropy", ["N2", 1000.0, pressure]), ("Entropy", ["Xyz", 1000.0, pressure])]
         calls.append(("MixEntropy", [["N2", "O2"], [0.79, 0.21], 1000.0, pressure]))
@@ -116,6 +109,9 @@ def same(a, b):
 def main(program):
     failures = []
     calls = cases()
+    uncovered = set(FUNCTIONS) - set(function for function, _ in calls)
+    if uncovered:
+        failures.append("no call of %s: give each function its cases here" % ", ".join(sorted(uncovered)))
     for function, fixed, ts, pressure in array_cases():
         calls += [(function, fixed + [t] + ([pressure] if pressure is not None else [])) for t in ts]
     with concurrent.futures.ThreadPoolExecutor(4) as pool:

@@ -1,4 +1,4 @@
-// The worksheet functions, read from the registration table the add-in registers with
+// The worksheet functions, read from the function table the add-in registers with
 // Excel, and the messages they return.
 #include <algorithm>
 #include <cstdio>
