@@ -1,5 +1,6 @@
 // What a user trusts the installer not to do: ask for rights it does not need, or load a
 // library that a web page left beside it in the Downloads folder.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,9 +11,31 @@ namespace {
 
 // Libraries that Windows' own code loads by bare name while the installer runs (themes,
 // COM for the shell link, the user profile), and so from the program's folder unless the
-// search leaves that folder out.
-const char* const PlantedLibraries[] = {"version.dll", "uxtheme.dll", "dwmapi.dll",
-                                        "cryptbase.dll", "userenv.dll", "profapi.dll"};
+// search leaves that folder out; with what Wine's own code does with each, as measured with
+// Wine 8. A planted library leaves a mark that says how it was loaded: "dynamic" by name
+// while the program runs, which the restriction of the search governs; "static" as the
+// import of another library at the start of the process, before the program's first
+// instruction, which no program can govern: Windows resolves its KnownDLLs' imports, and so
+// those of every library the installer imports, from its own folder, Wine through the
+// program's folder.
+struct PlantedCase {
+    const char* library;
+    const char* markWithoutRestriction;  // "" where Wine never asks for the library
+    const char* markWithRestriction;
+};
+const PlantedCase PlantedCases[] = {
+    // Wine's user32 loads it for the themes of the windows: the case that shows the restriction.
+    {"uxtheme.dll", "dynamic", ""},
+    // Wine's user32 imports it, so Wine loads it at the start of every program, restricted or
+    // not; Windows' user32 is a KnownDLL and imports no version.dll.
+    {"version.dll", "static", "static"},
+    // Wine's code asks for none of these while the installer starts and installs; on Windows,
+    // themes, the shell and the user profile do.
+    {"dwmapi.dll", "", ""},
+    {"cryptbase.dll", "", ""},
+    {"userenv.dll", "", ""},
+    {"profapi.dll", "", ""},
+};
 
 // The manifest as Windows reads it when it starts the program: resource 1, run level
 // "asInvoker" without UI access, and no compatibility entries, so that the version query
@@ -47,20 +70,40 @@ void ManifestAsWindowsReadsIt(const Context& context) {
     ReleaseActCtx(manifest);
 }
 
-// The overrides this driver runs under, with one more: Wine takes the library of that name
-// from the search path first ("n,b"), as Windows does; by default it would take its own
-// built-in library whatever lies beside the program, and the test would prove nothing.
-std::string PreferPlanted(const std::string& library) {
-    const char* inherited = std::getenv("WINEDLLOVERRIDES");
+// Whether Wine takes a library of that name from the search path first: WINEDLLOVERRIDES of
+// this run has an entry "<names>=n,b" ("version=n,b", "version,uxtheme=n,b") that names it.
+// By default Wine would take its own built-in library whatever lies beside the program, and
+// the test would prove nothing.
+bool PrefersPlanted(const std::string& library) {
+    const char* variable = std::getenv("WINEDLLOVERRIDES");
+    const std::string overrides = variable != nullptr ? variable : "";
     const std::string name = library.substr(0, library.size() - 4);
-    return "WINEDLLOVERRIDES=" + std::string(inherited != nullptr ? inherited : "") + ";" + name + "=n,b";
+    size_t start = 0;
+    while (start <= overrides.size()) {
+        const size_t end = std::min(overrides.find(';', start), overrides.size());
+        const std::string entry = overrides.substr(start, end - start);
+        const size_t equals = entry.find('=');
+        if (equals != std::string::npos && entry.substr(equals + 1) == "n,b" &&
+            ("," + entry.substr(0, equals) + ",").find("," + name + ",") != std::string::npos) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 // The installer, downloaded into the Downloads folder beside a planted library, started from
-// there and driven through Install. restricted is false for the installer built without the
-// restriction of the search, which must load the library: that shows the test can see it.
-void PlantedLibrary(const Context& context, const std::string& library, bool restricted) {
-    BeginScenario("planted " + library + (restricted ? ": not loaded through Install" : ": loaded without the search restriction"));
+// there and driven through Install, which it must finish unless the library was loaded (the
+// library then ends the process). restricted is false for the installer built without the
+// restriction of the search: that it loads what Wine asks for shows that the test can see
+// the fault.
+void PlantedLibrary(const Context& context, const PlantedCase& planted, bool restricted) {
+    const std::string library = planted.library;
+    const std::string expected = restricted ? planted.markWithRestriction : planted.markWithoutRestriction;
+    BeginScenario("planted " + library + (restricted ? "" : ", search not restricted") + ": " +
+                  (expected.empty() ? "not loaded through Install" : "loaded (" + expected + ")"));
+    const std::string name = library.substr(0, library.size() - 4);
+    if (!Check(PrefersPlanted(library), "Wine runs without WINEDLLOVERRIDES=%s=n,b", name.c_str())) return;
     Setup setup = InstallSetup(context);
     setup.profileFolders.push_back("Downloads");
     if (!Arrange(setup, context.standIns)) return;
@@ -72,25 +115,27 @@ void PlantedLibrary(const Context& context, const std::string& library, bool res
                "cannot put the installer and %s into %s", library.c_str(), downloads.c_str())) {
         return;
     }
-    const std::string mark = downloads + library + ".loaded";
     {
         InstallerProcess installer;
-        if (!installer.Start(installerFile, "", setup.profile.c_str(), downloads, {PreferPlanted(library)})) return;
+        if (!installer.Start(installerFile, "", setup.profile.c_str(), downloads)) return;
         installer.WaitForStartUp();
         installer.Click(installer.InstallButton());
         const bool installed = installer.WaitForInstall();
-        if (restricted && Check(installed, "Install did not finish")) {
+        if (expected.empty() && Check(installed, "Install did not finish")) {
             CheckInstalledStatus(installer);
             installer.Click(installer.ExitButton());
             CheckNumber("exit code after Exit", installer.WaitForExit(), 0);
         }
     }
-    const bool loaded = GetFileAttributesA(mark.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (restricted) {
-        Check(!loaded, "the installer loaded the %s planted beside it", library.c_str());
+    std::string mark = "";
+    ReadWholeFile(downloads + library + ".loaded", &mark);
+    if (expected.empty()) {
+        Check(mark.empty(), "the installer loaded the %s planted beside it (%s)", library.c_str(), mark.c_str());
+    } else if (!restricted) {
+        Check(mark == expected, "without the restriction the planted %s was loaded \"%s\", expected \"%s\": "
+              "the test no longer sees what it was made to see", library.c_str(), mark.c_str(), expected.c_str());
     } else {
-        Check(loaded, "without the restriction the installer did not load the planted %s: the test cannot see the fault",
-              library.c_str());
+        CheckText("how the planted library was loaded", mark, expected);
     }
 }
 
@@ -98,8 +143,8 @@ void PlantedLibrary(const Context& context, const std::string& library, bool res
 
 void RunTrustScenarios(const Context& context) {
     ManifestAsWindowsReadsIt(context);
-    for (const char* library : PlantedLibraries) {
-        PlantedLibrary(context, library, false);
-        PlantedLibrary(context, library, true);
+    for (const PlantedCase& planted : PlantedCases) {
+        PlantedLibrary(context, planted, false);
+        PlantedLibrary(context, planted, true);
     }
 }
