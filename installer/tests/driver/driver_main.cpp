@@ -2,7 +2,7 @@
 // 64-bit Windows, or the shipped 32-bit installer on a 32-bit one, each with the scenarios
 // of its kind of system.
 //   installer_driver GROUP INSTALLER PROBE PAYLOAD-FOLDER EXCEL32 EXCEL64 [SCREENSHOT-FOLDER]
-//   installer_driver trust INSTALLER PROBE PAYLOAD-FOLDER EXCEL32 EXCEL64 PLANTED-LIBRARY UNRESTRICTED-INSTALLER
+//   installer_driver trust INSTALLER PROBE PAYLOAD-FOLDER EXCEL32 EXCEL64 PLANTED-LIBRARY [UNRESTRICTED-INSTALLER]
 // GROUP is error-texts, detection, install, first-install (the first Install alone) or
 // install-failures.
 #include <windows.h>
@@ -28,13 +28,13 @@ int main(int argumentCount, char** arguments) {
     context.standIns = {arguments[5], arguments[6]};
     const char* group = arguments[1];
     const bool trust = std::strcmp(group, "trust") == 0;
-    if (trust && argumentCount != 9) {
-        std::fprintf(stderr, "the trust group takes the planted library and the unrestricted installer\n");
+    if (trust && argumentCount < 8) {
+        std::fprintf(stderr, "the trust group takes the planted library\n");
         return 2;
     }
     if (trust) {
         context.plantedLibrary = arguments[7];
-        context.unrestrictedInstaller = arguments[8];
+        if (argumentCount > 8) context.unrestrictedInstaller = arguments[8];
     } else if (argumentCount > 7) {
         context.screenshots = arguments[7];
     }

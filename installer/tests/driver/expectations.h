@@ -16,7 +16,8 @@ struct Context {
     StandIns standIns;
     std::string screenshots;  // where to save pictures of the window; empty for none
     // The trust group's: the library it plants beside the installer, and the installer built
-    // without the restriction of the library search, which must load it.
+    // without the restriction of the library search, which must load what Wine asks for
+    // (empty: those runs are left out).
     std::string plantedLibrary;
     std::string unrestrictedInstaller;
 };

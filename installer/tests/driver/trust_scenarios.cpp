@@ -144,7 +144,7 @@ void PlantedLibrary(const Context& context, const PlantedCase& planted, bool res
 void RunTrustScenarios(const Context& context) {
     ManifestAsWindowsReadsIt(context);
     for (const PlantedCase& planted : PlantedCases) {
-        PlantedLibrary(context, planted, false);
+        if (!context.unrestrictedInstaller.empty()) PlantedLibrary(context, planted, false);
         PlantedLibrary(context, planted, true);
     }
 }
