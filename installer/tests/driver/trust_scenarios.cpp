@@ -27,7 +27,7 @@ const PlantedCase PlantedCases[] = {
     // Wine's user32 loads it for the themes of the windows: the case that shows the restriction.
     {"uxtheme.dll", "dynamic", ""},
     // Wine's user32 imports it, so Wine loads it at the start of every program, restricted or
-    // not; Windows' user32 is a KnownDLL and imports no version.dll.
+    // not; Windows' user32 is a KnownDLL, whose imports come from the system folder.
     {"version.dll", "static", "static"},
     // Wine's code asks for none of these while the installer starts and installs; on Windows,
     // themes, the shell and the user profile do.
