@@ -10,6 +10,7 @@ packages=(
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64  # Windows builds
     wine wine64 xvfb x11-apps imagemagick               # Windows tests, screenshots
     icoutils                                            # wrestool: resources of PE files
+    osslsigncode openssl                                # Authenticode signing, its test's certificate
     pkg-config libcairo2-dev libpango1.0-dev            # reference paper, banner, icon
     fonts-dejavu-core fonts-dejavu-extra                # the paper's fonts, fixed files
     poppler-utils                                       # pdfinfo, pdftotext, pdftoppm
