@@ -1,0 +1,264 @@
+#include "temperature_root.h"
+
+#include <cmath>
+
+#include "elementary_functions.h"
+#include "engine_status.h"
+#include "heat_capacity_sign.h"
+#include "species_polynomials.h"
+#include "weighted_mean.h"
+
+// Why no root is missed. Between two consecutive joints (every end of every member's
+// records) each member keeps one record, the first in table order that holds the
+// stretch, so the function is one smooth expression there: a piece. At a joint itself the
+// forward function takes the records that hold the joint, and the value may jump from
+// the piece below to the joint's value to the piece above. A piece's slope has the sign
+// of the weighted heat capacity (dh/dT = cp, ds/dT = cp/T), whose sign changes are found
+// exactly (heat_capacity_sign.h), so every piece splits into stretches on which the
+// function is monotonic and continuous: it reaches the value on such a stretch exactly
+// when the value lies between its end values, a test on two numbers, no sampling. A
+// joint reaches every value between the values that meet there. Walking joints and
+// stretches from the lowest temperature up, the first that reaches the value holds the
+// lowest temperature that does. On that stretch the root is single and bracketed; the
+// steps (Halley's, which follow the heat capacity and its slope) keep the bracket,
+// bisection takes over when a step would leave it, and the number of steps is bounded.
+
+namespace {
+
+constexpr int32_t MostSteps = 100;  // bisection alone ends in fewer
+// The search ends when the error left after a step is below this share of T, under the
+// rounding of the properties themselves.
+constexpr double ErrorTolerance = 1e-15;
+constexpr double ErrorMargin = 16;  // for what the estimate of the error leaves out
+constexpr double SmallStep = 1e-5;  // share of T: within it the third derivative has little to add
+
+bool IsEntropy(const MemberList& list) { return list.source.property == InverseProperty::Entropy; }
+
+// One member's value at T with the record r, ln T given.
+double MemberValue(bool entropy, const WeightedMember& m, const SpeciesInterval& r, double t, double logT) {
+    return entropy ? RecordEntropy(r, t, logT, m.pressureLog) : RecordEnthalpy(r, t, logT);
+}
+
+// The members' value at T, each member's record chosen at `choose`: the forward function
+// chooses at T itself; a piece's expression is the records chosen inside it.
+double ValueAt(const MemberList& list, double choose, double t, double logT) {
+    WeightedMean mean;
+    const bool entropy = IsEntropy(list);
+    ForEachMember(list, [&](const WeightedMember& m) {
+        mean.Add(m.weight, MemberValue(entropy, m, *IntervalOf(m.records, choose), t, logT));
+    });
+    return mean.Mean();
+}
+
+// d(cp)/dT of a record, J/(g K²). Only the search's steps use it, not its answers, so it
+// need not follow the forward functions' order of operations.
+double RecordHeatCapacitySlope(const SpeciesInterval& r, double t) {
+    const double inverse = 1 / t;
+    const double falling = (-2 * r.a1 * inverse - r.a2) * inverse * inverse;
+    const double rising = ((4 * r.a7 * t + 3 * r.a6) * t + 2 * r.a5) * t + r.a4;
+    return GasConstant * (falling + rising) / r.weight;
+}
+
+// The value as ValueAt gives it, with its first and second derivatives in *slope and
+// *bend: the weighted heat capacity and its slope (for entropy, cp/T and its slope).
+double ValueAndSlopes(const MemberList& list, double choose, double t, double logT, double* slope, double* bend) {
+    WeightedMean mean, cp, cpSlope;
+    const bool entropy = IsEntropy(list);
+    ForEachMember(list, [&](const WeightedMember& m) {
+        const SpeciesInterval& r = *IntervalOf(m.records, choose);
+        mean.Add(m.weight, MemberValue(entropy, m, r, t, logT));
+        cp.Add(m.weight, RecordSpecificHeat(r, t));
+        cpSlope.Add(m.weight, RecordHeatCapacitySlope(r, t));
+    });
+    *slope = entropy ? cp.Mean() / t : cp.Mean();
+    *bend = entropy ? (cpSlope.Mean() - *slope) / t : cpSlope.Mean();
+    return mean.Mean();
+}
+
+// A temperature with the value there and its slopes.
+struct Point {
+    double t, value, slope, bend;
+};
+
+Point PointAt(const MemberList& list, double choose, double t, double logT) {
+    Point p;
+    p.t = t;
+    p.value = ValueAndSlopes(list, choose, t, logT, &p.slope, &p.bend);
+    return p;
+}
+
+bool Covers(const MemberList& list, double t) {
+    bool all = true;
+    ForEachMember(list, [&](const WeightedMember& m) { all = all && IntervalOf(m.records, t) != nullptr; });
+    return all;
+}
+
+bool SameRecords(const MemberList& list, double a, double b) {
+    bool same = true;
+    ForEachMember(list, [&](const WeightedMember& m) {
+        same = same && IntervalOf(m.records, a) == IntervalOf(m.records, b);
+    });
+    return same;
+}
+
+// The first joint above t, or high.
+double NextJoint(const MemberList& list, double t, double high) {
+    double next = high;
+    ForEachMember(list, [&](const WeightedMember& m) {
+        for (int32_t k = 0; k < m.records.count; ++k) {
+            const SpeciesInterval& r = *m.records.records[k];
+            if (r.tmin > t && r.tmin < next) next = r.tmin;
+            if (r.tmax > t && r.tmax < next) next = r.tmax;
+        }
+    });
+    return next;
+}
+
+// T²·Σ w·cp/R of the records chosen at `choose`, as coefficients of T^0 … T^6.
+void HeatCapacityPolynomial(const MemberList& list, double choose, double c[HeatCapacityTerms]) {
+    for (int32_t j = 0; j < HeatCapacityTerms; ++j) c[j] = 0;
+    ForEachMember(list, [&](const WeightedMember& m) {
+        const SpeciesInterval& r = *IntervalOf(m.records, choose);
+        const double share = m.weight / r.weight;
+        const double a[HeatCapacityTerms] = {r.a1, r.a2, r.a3, r.a4, r.a5, r.a6, r.a7};
+        for (int32_t j = 0; j < HeatCapacityTerms; ++j) c[j] += share * a[j];
+    });
+}
+
+double Sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+double Least(double a, double b) { return a < b ? a : b; }
+double Most(double a, double b) { return a > b ? a : b; }
+
+bool Between(double value, double a, double b) {
+    return std::isfinite(a) && std::isfinite(b) && Least(a, b) <= value && value <= Most(a, b);
+}
+
+// Where the cubic through the ends' values with the ends' slopes (Hermite's) reaches the
+// value, as a share of the way from a to b; the chord's share when the cubic does not
+// settle inside.
+double CubicShare(const Point& a, const Point& b, double value) {
+    const double chord = (value - a.value) / (b.value - a.value);
+    const double width = b.t - a.t, rise = b.value - a.value;
+    const double ma = a.slope * width, mb = b.slope * width;
+    double u = chord;
+    for (int32_t step = 0; step < 3; ++step) {
+        const double u2 = u * u, u3 = u2 * u;
+        const double h = a.value + rise * (3 * u2 - 2 * u3) + ma * (u3 - 2 * u2 + u) + mb * (u3 - u2);
+        const double dh = rise * (6 * u - 6 * u2) + ma * (3 * u2 - 4 * u + 1) + mb * (3 * u2 - 2 * u);
+        u -= (h - value) / dh;
+    }
+    return u > 0 && u < 1 ? u : chord;
+}
+
+// The root between a and b, where the piece chosen at `choose` is monotonic and the ends'
+// values hold the value between them. *ok is false when the function is not finite there
+// (mixture weights so large that the sums overflow).
+double Solve(const MemberList& list, double choose, const Point& a, const Point& b, double value, bool* ok) {
+    *ok = true;
+    if (a.value == value) return a.t;
+    if (b.value == value) return b.t;
+    double below = a.t, above = b.t;  // where the function is below and above the value
+    if (b.value < a.value) below = b.t, above = a.t;
+    double t = a.t + (b.t - a.t) * CubicShare(a, b, value);
+    if (!(t > Least(a.t, b.t) && t < Most(a.t, b.t))) t = a.t + (b.t - a.t) / 2;
+    for (int32_t step = 0; step < MostSteps; ++step) {
+        double slope, bend;
+        const double miss = ValueAndSlopes(list, choose, t, NaturalLog(t), &slope, &bend) - value;
+        if (!std::isfinite(miss)) {
+            *ok = false;
+            return t;
+        }
+        if (miss == 0) return t;
+        (miss < 0 ? below : above) = t;
+        const double least = Least(below, above), most = Most(below, above);
+        // Halley's step, else Newton's, else bisection: each only while it keeps the bracket.
+        double next = t - 2 * miss * slope / (2 * slope * slope - miss * bend);
+        const bool halley = next > least && next < most;
+        if (!halley) next = t - miss / slope;
+        if (!(next > least && next < most)) {
+            next = below + (above - below) / 2;
+            if (next == below || next == above) return t;  // the bracket is two neighbouring numbers
+            t = next;
+            continue;
+        }
+        // The error left after a step d: about d³·(g''/2g')² for Halley's (the third
+        // derivative adds little once d is small on the scale of T), d²·|g''/2g'| for Newton's.
+        const double d = std::fabs(next - t), curvature = std::fabs(bend / (2 * slope));
+        const double error = halley ? (d <= SmallStep * t ? d * d * d * curvature * curvature : d) : d * d * curvature;
+        if (ErrorMargin * error <= ErrorTolerance * t || d <= ErrorTolerance * t) return next;
+        t = next;
+    }
+    return t;  // the steps are spent: t lies in the bracket they have narrowed
+}
+
+// Gathers the values that meet at a joint; the joint reaches every value between them.
+struct JointValues {
+    double least = INFINITY, most = -INFINITY;
+    void Add(double v) {
+        if (std::isfinite(v)) least = Least(least, v), most = Most(most, v);
+    }
+    bool Reaches(double v) const { return least <= v && v <= most; }
+};
+
+}  // namespace
+
+double RootTemperature(const MemberList& list, double value, double low, double high, bool* found) {
+    *found = false;
+    if (!std::isfinite(value) || !(low <= high)) return NoValue;
+    double t = low, logT = NaturalLog(low);
+    bool fromBelow = false;  // whether a piece ends at t from below
+    double below = 0;        // its value at t
+    double belowChoice = 0;  // a temperature inside it
+    for (;;) {
+        const double next = t < high ? NextJoint(list, t, high) : t;
+        const double choice = t + (next - t) / 2;
+        const bool piece = choice > t && choice < next && Covers(list, choice);
+        // The joint at t reaches every value between the value the piece below ends with,
+        // the forward function's own value at t, and the value the piece above starts with.
+        JointValues joint;
+        if (fromBelow) joint.Add(below);
+        Point start = {t, NoValue, 0, 0}, end = {next, NoValue, 0, 0};
+        double logNext = 0;
+        bool beyond = false;
+        double c[HeatCapacityTerms], turns[MostSignChanges + 1];
+        int32_t turnCount = 0;
+        if (piece) {
+            HeatCapacityPolynomial(list, choice, c);
+            turnCount = HeatCapacitySignChanges(c, t, next, turns);
+            turns[turnCount] = next;
+            logNext = NaturalLog(next);
+            end = PointAt(list, choice, next, logNext);
+            // A piece that rises throughout neither reaches a value above its end nor
+            // starts above it (likewise falling, below): its start need not be evaluated,
+            // and its end stands in for it among the joint's values, on the same side.
+            const double direction = turnCount == 0 ? Sign(HeatCapacityAt(c, choice)) : 0;
+            beyond = std::isfinite(end.value) && direction * (value - end.value) > 0;
+            start = beyond ? end : PointAt(list, choice, t, logT);
+            joint.Add(start.value);
+        }
+        if (Covers(list, t)) {
+            // The joint's own records are those of the piece below or above, or others.
+            const bool asBelow = fromBelow && SameRecords(list, t, belowChoice);
+            const bool asPiece = piece && SameRecords(list, t, choice);
+            joint.Add(asBelow ? below : asPiece ? start.value : ValueAt(list, t, t, logT));
+        }
+        if (joint.Reaches(value)) return *found = true, t;
+        fromBelow = piece;
+        if (piece && !beyond) {
+            // The piece (t, next), stretch by stretch between the temperatures where it turns.
+            Point a = start;
+            for (int32_t k = 0; k <= turnCount; ++k) {
+                const Point b = k == turnCount ? end : PointAt(list, choice, turns[k], NaturalLog(turns[k]));
+                if (Between(value, a.value, b.value)) {
+                    bool ok;
+                    const double root = Solve(list, choice, a, b, value, &ok);
+                    if (ok) return *found = true, root;
+                }
+                a = b;
+            }
+        }
+        if (!(next > t)) return NoValue;
+        below = end.value, belowChoice = choice;
+        t = next, logT = piece ? logNext : NaturalLog(next);
+    }
+}
