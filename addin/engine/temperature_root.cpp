@@ -1,6 +1,7 @@
 #include "temperature_root.h"
 
 #include <cmath>
+#include <limits>
 
 #include "elementary_functions.h"
 #include "engine_status.h"
@@ -31,6 +32,7 @@ constexpr int32_t MostSteps = 100;  // bisection alone ends in fewer
 constexpr double ErrorTolerance = 1e-15;
 constexpr double ErrorMargin = 16;  // for what the estimate of the error leaves out
 constexpr double SmallStep = 1e-5;  // share of T: within it the third derivative has little to add
+constexpr double RoundingUlps = 32;  // units in the last place of a value's largest term
 
 bool IsEntropy(const MemberList& list) { return list.source.property == InverseProperty::Entropy; }
 
@@ -39,15 +41,24 @@ double MemberValue(bool entropy, const WeightedMember& m, const SpeciesInterval&
     return entropy ? RecordEntropy(r, t, logT, m.pressureLog) : RecordEnthalpy(r, t, logT);
 }
 
-// The members' value at T, each member's record chosen at `choose`: the forward function
-// chooses at T itself; a piece's expression is the records chosen inside it.
-double ValueAt(const MemberList& list, double choose, double t, double logT) {
-    WeightedMean mean;
-    const bool entropy = IsEntropy(list);
-    ForEachMember(list, [&](const WeightedMember& m) {
-        mean.Add(m.weight, MemberValue(entropy, m, *IntervalOf(m.records, choose), t, logT));
-    });
-    return mean.Mean();
+// How far rounding may have moved a member's value: a few units in the last place of the
+// largest terms it sums. Fits with large coefficients that cancel (the lambda transitions
+// of some solids) lose many digits, and the value is then no longer monotonic within
+// this reach, though the fit is.
+double MemberRounding(bool entropy, const WeightedMember& m, const SpeciesInterval& r, double t, double logT) {
+    double size;
+    if (entropy) {
+        const double rising =
+            (((std::fabs(r.a7) / 4 * t + std::fabs(r.a6) / 3) * t + std::fabs(r.a5) / 2) * t + std::fabs(r.a4)) * t;
+        size = rising + std::fabs(r.a3 * logT) + (std::fabs(r.a2) + std::fabs(r.a1) / 2 / t) / t + std::fabs(r.b2) +
+               std::fabs(m.pressureLog);
+    } else {
+        const double rising =
+            ((((std::fabs(r.a7) / 5 * t + std::fabs(r.a6) / 4) * t + std::fabs(r.a5) / 3) * t + std::fabs(r.a4) / 2) *
+                 t + std::fabs(r.a3)) * t;
+        size = rising + std::fabs(r.a2 * logT) + std::fabs(r.a1) / t + std::fabs(r.b1);
+    }
+    return RoundingUlps * std::numeric_limits<double>::epsilon() * GasConstant * size / r.weight;
 }
 
 // d(cp)/dT of a record, J/(g K²). Only the search's steps use it, not its answers, so it
@@ -59,8 +70,10 @@ double RecordHeatCapacitySlope(const SpeciesInterval& r, double t) {
     return GasConstant * (falling + rising) / r.weight;
 }
 
-// The value as ValueAt gives it, with its first and second derivatives in *slope and
-// *bend: the weighted heat capacity and its slope (for entropy, cp/T and its slope).
+// The members' value at T, each member's record chosen at `choose` (the forward function
+// chooses at T itself; a piece's expression is the records chosen inside it), with its
+// first and second derivatives in *slope and *bend: the weighted heat capacity and its
+// slope (for entropy, cp/T and its slope).
 double ValueAndSlopes(const MemberList& list, double choose, double t, double logT, double* slope, double* bend) {
     WeightedMean mean, cp, cpSlope;
     const bool entropy = IsEntropy(list);
@@ -75,15 +88,21 @@ double ValueAndSlopes(const MemberList& list, double choose, double t, double lo
     return mean.Mean();
 }
 
-// A temperature with the value there and its slopes.
+// A temperature with the value there, how far rounding may have moved it, and its slopes.
 struct Point {
-    double t, value, slope, bend;
+    double t, value, rounding, slope, bend;
 };
 
 Point PointAt(const MemberList& list, double choose, double t, double logT) {
     Point p;
     p.t = t;
     p.value = ValueAndSlopes(list, choose, t, logT, &p.slope, &p.bend);
+    WeightedMean rounding;
+    const bool entropy = IsEntropy(list);
+    ForEachMember(list, [&](const WeightedMember& m) {
+        rounding.Add(m.weight, MemberRounding(entropy, m, *IntervalOf(m.records, choose), t, logT));
+    });
+    p.rounding = rounding.Mean();
     return p;
 }
 
@@ -129,8 +148,12 @@ double Sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 double Least(double a, double b) { return a < b ? a : b; }
 double Most(double a, double b) { return a > b ? a : b; }
 
-bool Between(double value, double a, double b) {
-    return std::isfinite(a) && std::isfinite(b) && Least(a, b) <= value && value <= Most(a, b);
+// Whether a stretch from a to b reaches the value, counting values within rounding of an
+// end as reached there.
+bool Between(double value, const Point& a, const Point& b) {
+    return std::isfinite(a.value) && std::isfinite(b.value) &&
+           Least(a.value - a.rounding, b.value - b.rounding) <= value &&
+           value <= Most(a.value + a.rounding, b.value + b.rounding);
 }
 
 // Where the cubic through the ends' values with the ends' slopes (Hermite's) reaches the
@@ -155,10 +178,12 @@ double CubicShare(const Point& a, const Point& b, double value) {
 // (mixture weights so large that the sums overflow).
 double Solve(const MemberList& list, double choose, const Point& a, const Point& b, double value, bool* ok) {
     *ok = true;
-    if (a.value == value) return a.t;
-    if (b.value == value) return b.t;
+    // A value at an end, or beyond it within rounding, is reached at that end.
+    const double rise = b.value - a.value;
+    if ((value - a.value) * rise <= 0) return a.t;
+    if ((value - b.value) * rise >= 0) return b.t;
     double below = a.t, above = b.t;  // where the function is below and above the value
-    if (b.value < a.value) below = b.t, above = a.t;
+    if (rise < 0) below = b.t, above = a.t;
     double t = a.t + (b.t - a.t) * CubicShare(a, b, value);
     if (!(t > Least(a.t, b.t) && t < Most(a.t, b.t))) t = a.t + (b.t - a.t) / 2;
     for (int32_t step = 0; step < MostSteps; ++step) {
@@ -191,11 +216,12 @@ double Solve(const MemberList& list, double choose, const Point& a, const Point&
     return t;  // the steps are spent: t lies in the bracket they have narrowed
 }
 
-// Gathers the values that meet at a joint; the joint reaches every value between them.
+// Gathers the values that meet at a joint; the joint reaches every value between them,
+// and those within rounding of them.
 struct JointValues {
     double least = INFINITY, most = -INFINITY;
-    void Add(double v) {
-        if (std::isfinite(v)) least = Least(least, v), most = Most(most, v);
+    void Add(double v, double rounding) {
+        if (std::isfinite(v)) least = Least(least, v - rounding), most = Most(most, v + rounding);
     }
     bool Reaches(double v) const { return least <= v && v <= most; }
 };
@@ -207,7 +233,7 @@ double RootTemperature(const MemberList& list, double value, double low, double 
     if (!std::isfinite(value) || !(low <= high)) return NoValue;
     double t = low, logT = NaturalLog(low);
     bool fromBelow = false;  // whether a piece ends at t from below
-    double below = 0;        // its value at t
+    Point below{};           // its end at t
     double belowChoice = 0;  // a temperature inside it
     for (;;) {
         const double next = t < high ? NextJoint(list, t, high) : t;
@@ -216,8 +242,8 @@ double RootTemperature(const MemberList& list, double value, double low, double 
         // The joint at t reaches every value between the value the piece below ends with,
         // the forward function's own value at t, and the value the piece above starts with.
         JointValues joint;
-        if (fromBelow) joint.Add(below);
-        Point start = {t, NoValue, 0, 0}, end = {next, NoValue, 0, 0};
+        if (fromBelow) joint.Add(below.value, below.rounding);
+        Point start{}, end{};
         double logNext = 0;
         bool beyond = false;
         double c[HeatCapacityTerms], turns[MostSignChanges + 1];
@@ -232,15 +258,20 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             // starts above it (likewise falling, below): its start need not be evaluated,
             // and its end stands in for it among the joint's values, on the same side.
             const double direction = turnCount == 0 ? Sign(HeatCapacityAt(c, choice)) : 0;
-            beyond = std::isfinite(end.value) && direction * (value - end.value) > 0;
+            beyond = std::isfinite(end.value) && direction * (value - end.value) > end.rounding;
             start = beyond ? end : PointAt(list, choice, t, logT);
-            joint.Add(start.value);
+            joint.Add(start.value, start.rounding);
         }
         if (Covers(list, t)) {
             // The joint's own records are those of the piece below or above, or others.
-            const bool asBelow = fromBelow && SameRecords(list, t, belowChoice);
-            const bool asPiece = piece && SameRecords(list, t, choice);
-            joint.Add(asBelow ? below : asPiece ? start.value : ValueAt(list, t, t, logT));
+            if (fromBelow && SameRecords(list, t, belowChoice)) {
+                joint.Add(below.value, below.rounding);
+            } else if (piece && SameRecords(list, t, choice)) {
+                joint.Add(start.value, start.rounding);  // the start, or as far from the value
+            } else {
+                const Point at = PointAt(list, t, t, logT);
+                joint.Add(at.value, at.rounding);
+            }
         }
         if (joint.Reaches(value)) return *found = true, t;
         fromBelow = piece;
@@ -249,7 +280,7 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             Point a = start;
             for (int32_t k = 0; k <= turnCount; ++k) {
                 const Point b = k == turnCount ? end : PointAt(list, choice, turns[k], NaturalLog(turns[k]));
-                if (Between(value, a.value, b.value)) {
+                if (Between(value, a, b)) {
                     bool ok;
                     const double root = Solve(list, choice, a, b, value, &ok);
                     if (ok) return *found = true, root;
@@ -258,7 +289,7 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             }
         }
         if (!(next > t)) return NoValue;
-        below = end.value, belowChoice = choice;
+        below = end, belowChoice = choice;
         t = next, logT = piece ? logNext : NaturalLog(next);
     }
 }
