@@ -163,6 +163,11 @@ int32_t HeatCapacitySignChanges(const double c[HeatCapacityTerms], double low, d
     Bernstein whole = {low, high, {}, 0};
     ToBernstein(c, low, high, whole.b);
     // Most pieces keep one sign throughout, decided at once.
-    if (Judge(whole.b, noise) == OneSign) return 0;
+    double least = whole.b[0], most = whole.b[0];
+    for (int32_t k = 1; k <= Degree; ++k) {
+        if (whole.b[k] < least) least = whole.b[k];
+        if (whole.b[k] > most) most = whole.b[k];
+    }
+    if (least > noise || most < -noise || (least >= -noise && most <= noise)) return 0;
     return Isolate(c, whole, noise, changes);
 }

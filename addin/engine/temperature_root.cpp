@@ -32,7 +32,8 @@ constexpr int32_t MostSteps = 100;  // bisection alone ends in fewer
 constexpr double ErrorTolerance = 1e-15;
 constexpr double ErrorMargin = 16;  // for what the estimate of the error leaves out
 constexpr double SmallStep = 1e-5;  // share of T: within it the third derivative has little to add
-constexpr double RoundingUlps = 32;  // units in the last place of a value's largest term
+constexpr double RoundingUlps = 32;
+constexpr double NearEnd = 1e-6;  // share of T within which a root may be the end itself  // units in the last place of a value's largest term
 
 bool IsEntropy(const MemberList& list) { return list.source.property == InverseProperty::Entropy; }
 
@@ -70,40 +71,36 @@ double RecordHeatCapacitySlope(const SpeciesInterval& r, double t) {
     return GasConstant * (falling + rising) / r.weight;
 }
 
-// The members' value at T, each member's record chosen at `choose` (the forward function
-// chooses at T itself; a piece's expression is the records chosen inside it), with its
-// first and second derivatives in *slope and *bend: the weighted heat capacity and its
-// slope (for entropy, cp/T and its slope).
-double ValueAndSlopes(const MemberList& list, double choose, double t, double logT, double* slope, double* bend) {
-    WeightedMean mean, cp, cpSlope;
+// A temperature with the members' value there, each member's record chosen at `choose`
+// (the forward function chooses at T itself; a piece's expression is the records chosen
+// inside it), how far rounding may have moved the value, and its first and second
+// derivatives: the weighted heat capacity and its slope (for entropy, cp/T and its slope).
+struct Point {
+    double t, value, rounding, slope, bend;
+};
+
+Point PointAt(const MemberList& list, double choose, double t, double logT, bool withRounding) {
+    WeightedMean mean, cp, cpSlope, rounding;
     const bool entropy = IsEntropy(list);
     ForEachMember(list, [&](const WeightedMember& m) {
         const SpeciesInterval& r = *IntervalOf(m.records, choose);
         mean.Add(m.weight, MemberValue(entropy, m, r, t, logT));
         cp.Add(m.weight, RecordSpecificHeat(r, t));
         cpSlope.Add(m.weight, RecordHeatCapacitySlope(r, t));
+        if (withRounding) rounding.Add(m.weight, MemberRounding(entropy, m, r, t, logT));
     });
-    *slope = entropy ? cp.Mean() / t : cp.Mean();
-    *bend = entropy ? (cpSlope.Mean() - *slope) / t : cpSlope.Mean();
-    return mean.Mean();
-}
-
-// A temperature with the value there, how far rounding may have moved it, and its slopes.
-struct Point {
-    double t, value, rounding, slope, bend;
-};
-
-Point PointAt(const MemberList& list, double choose, double t, double logT) {
     Point p;
     p.t = t;
-    p.value = ValueAndSlopes(list, choose, t, logT, &p.slope, &p.bend);
-    WeightedMean rounding;
-    const bool entropy = IsEntropy(list);
-    ForEachMember(list, [&](const WeightedMember& m) {
-        rounding.Add(m.weight, MemberRounding(entropy, m, *IntervalOf(m.records, choose), t, logT));
-    });
-    p.rounding = rounding.Mean();
+    p.value = mean.Mean();
+    p.rounding = withRounding ? rounding.Mean() : 0;
+    p.slope = entropy ? cp.Mean() / t : cp.Mean();
+    p.bend = entropy ? (cpSlope.Mean() - p.slope) / t : cpSlope.Mean();
     return p;
+}
+
+// An end of a stretch or the joint's own value, where comparisons count rounding.
+Point EndAt(const MemberList& list, double choose, double t, double logT) {
+    return PointAt(list, choose, t, logT, true);
 }
 
 bool Covers(const MemberList& list, double t) {
@@ -156,44 +153,54 @@ bool Between(double value, const Point& a, const Point& b) {
            value <= Most(a.value + a.rounding, b.value + b.rounding);
 }
 
-// Where the cubic through the ends' values with the ends' slopes (Hermite's) reaches the
-// value, as a share of the way from a to b; the chord's share when the cubic does not
-// settle inside.
-double CubicShare(const Point& a, const Point& b, double value) {
-    const double chord = (value - a.value) / (b.value - a.value);
-    const double width = b.t - a.t, rise = b.value - a.value;
-    const double ma = a.slope * width, mb = b.slope * width;
-    double u = chord;
-    for (int32_t step = 0; step < 3; ++step) {
-        const double u2 = u * u, u3 = u2 * u;
-        const double h = a.value + rise * (3 * u2 - 2 * u3) + ma * (u3 - 2 * u2 + u) + mb * (u3 - u2);
-        const double dh = rise * (6 * u - 6 * u2) + ma * (3 * u2 - 4 * u + 1) + mb * (3 * u2 - 2 * u);
-        u -= (h - value) / dh;
-    }
-    return u > 0 && u < 1 ? u : chord;
+// Halley's step from a point toward the value.
+double HalleyStep(const Point& p, double value) {
+    const double miss = p.value - value;
+    return -2 * miss * p.slope / (2 * p.slope * p.slope - miss * p.bend);
 }
 
-// The root between a and b, where the piece chosen at `choose` is monotonic and the ends'
-// values hold the value between them. *ok is false when the function is not finite there
-// (mixture weights so large that the sums overflow).
-double Solve(const MemberList& list, double choose, const Point& a, const Point& b, double value, bool* ok) {
-    *ok = true;
-    // A value at an end, or beyond it within rounding, is reached at that end.
-    const double rise = b.value - a.value;
-    if ((value - a.value) * rise <= 0) return a.t;
-    if ((value - b.value) * rise >= 0) return b.t;
-    double below = a.t, above = b.t;  // where the function is below and above the value
-    if (rise < 0) below = b.t, above = a.t;
-    double t = a.t + (b.t - a.t) * CubicShare(a, b, value);
-    if (!(t > Least(a.t, b.t) && t < Most(a.t, b.t))) t = a.t + (b.t - a.t) / 2;
+// A point whose value is not known yet.
+Point Unknown(double t) { return {t, NAN, 0, 0, 0}; }
+bool Known(const Point& p) { return !std::isnan(p.value); }
+
+// Searches a stretch from a to b on which the piece chosen at `choose` is monotonic
+// (rising for a direction above 0), for the temperature where it reaches the value. When
+// b's value is not known yet, the search starts from a and evaluates b (logB = ln b.t)
+// only if it must: when the value may lie beyond it. Returns whether the stretch reaches
+// the value, with the temperature in *root; b is known whenever it returns false. A
+// value at an end, or beyond it within rounding, is reached at that end.
+bool SearchStretch(const MemberList& list, double choose, const Point& a, Point* b, double logB, double direction,
+                   double value, double* root) {
+    double t = Known(*b) ? NAN : a.t + HalleyStep(a, value);
+    if (!Known(*b) && !(t > Least(a.t, b->t) && t < Most(a.t, b->t))) *b = EndAt(list, choose, b->t, logB);
+    if (Known(*b)) {
+        if (!Between(value, a, *b)) return false;
+        direction = Sign(b->value - a.value);
+        if ((value - a.value) * direction <= 0) return *root = a.t, true;
+        if ((value - b->value) * direction >= 0) return *root = b->t, true;
+        // A first step from the end nearer the value, as far as Newton's step judges it.
+        const Point& near = std::fabs((a.value - value) / a.slope) < std::fabs((b->value - value) / b->slope) ? a : *b;
+        t = near.t + HalleyStep(near, value);
+        if (!(t > Least(a.t, b->t) && t < Most(a.t, b->t))) t = a.t + (b->t - a.t) * ((value - a.value) / (b->value - a.value));
+    } else if (a.value == value) {
+        return *root = a.t, true;
+    }
+    double below = a.t, above = b->t;  // where the function is below and above the value
+    if (direction < 0) below = b->t, above = a.t;
+    // Next to an end not evaluated yet, a value at or beyond the end's is reached there.
+    const auto settle = [&](double found) {
+        if (Known(*b) || std::fabs(b->t - found) > NearEnd * b->t) return found;
+        *b = EndAt(list, choose, b->t, logB);
+        return (value - b->value) * direction >= 0 ? b->t : found;
+    };
     for (int32_t step = 0; step < MostSteps; ++step) {
-        double slope, bend;
-        const double miss = ValueAndSlopes(list, choose, t, NaturalLog(t), &slope, &bend) - value;
+        const Point p = PointAt(list, choose, t, NaturalLog(t), false);
+        const double miss = p.value - value, slope = p.slope, bend = p.bend;
         if (!std::isfinite(miss)) {
-            *ok = false;
-            return t;
+            if (!Known(*b)) *b = EndAt(list, choose, b->t, logB);
+            return false;
         }
-        if (miss == 0) return t;
+        if (miss == 0) return *root = settle(t), true;
         (miss < 0 ? below : above) = t;
         const double least = Least(below, above), most = Most(below, above);
         // Halley's step, else Newton's, else bisection: each only while it keeps the bracket.
@@ -201,8 +208,14 @@ double Solve(const MemberList& list, double choose, const Point& a, const Point&
         const bool halley = next > least && next < most;
         if (!halley) next = t - miss / slope;
         if (!(next > least && next < most)) {
+            // The far end of the bracket must be known before a step leans on it.
+            if (!Known(*b)) {
+                *b = EndAt(list, choose, b->t, logB);
+                if (!Between(value, a, *b)) return false;
+                if ((value - b->value) * direction >= 0) return *root = b->t, true;
+            }
             next = below + (above - below) / 2;
-            if (next == below || next == above) return t;  // the bracket is two neighbouring numbers
+            if (next == below || next == above) return *root = t, true;  // the bracket is two neighbouring numbers
             t = next;
             continue;
         }
@@ -210,18 +223,18 @@ double Solve(const MemberList& list, double choose, const Point& a, const Point&
         // derivative adds little once d is small on the scale of T), d²·|g''/2g'| for Newton's.
         const double d = std::fabs(next - t), curvature = std::fabs(bend / (2 * slope));
         const double error = halley ? (d <= SmallStep * t ? d * d * d * curvature * curvature : d) : d * d * curvature;
-        if (ErrorMargin * error <= ErrorTolerance * t || d <= ErrorTolerance * t) return next;
+        if (ErrorMargin * error <= ErrorTolerance * t || d <= ErrorTolerance * t) return *root = settle(next), true;
         t = next;
     }
-    return t;  // the steps are spent: t lies in the bracket they have narrowed
+    return *root = t, true;  // the steps are spent: t lies in the bracket they have narrowed
 }
 
 // Gathers the values that meet at a joint; the joint reaches every value between them,
 // and those within rounding of them.
 struct JointValues {
     double least = INFINITY, most = -INFINITY;
-    void Add(double v, double rounding) {
-        if (std::isfinite(v)) least = Least(least, v - rounding), most = Most(most, v + rounding);
+    void Add(const Point& p) {
+        if (std::isfinite(p.value)) least = Least(least, p.value - p.rounding), most = Most(most, p.value + p.rounding);
     }
     bool Reaches(double v) const { return least <= v && v <= most; }
 };
@@ -242,35 +255,38 @@ double RootTemperature(const MemberList& list, double value, double low, double 
         // The joint at t reaches every value between the value the piece below ends with,
         // the forward function's own value at t, and the value the piece above starts with.
         JointValues joint;
-        if (fromBelow) joint.Add(below.value, below.rounding);
+        if (fromBelow) joint.Add(below);
         Point start{}, end{};
-        double logNext = 0;
+        const double logNext = NaturalLog(next);
         bool beyond = false;
+        double direction = 0;
         double c[HeatCapacityTerms], turns[MostSignChanges + 1];
         int32_t turnCount = 0;
         if (piece) {
             HeatCapacityPolynomial(list, choice, c);
             turnCount = HeatCapacitySignChanges(c, t, next, turns);
             turns[turnCount] = next;
-            logNext = NaturalLog(next);
-            end = PointAt(list, choice, next, logNext);
-            // A piece that rises throughout neither reaches a value above its end nor
-            // starts above it (likewise falling, below): its start need not be evaluated,
-            // and its end stands in for it among the joint's values, on the same side.
-            const double direction = turnCount == 0 ? Sign(HeatCapacityAt(c, choice)) : 0;
-            beyond = std::isfinite(end.value) && direction * (value - end.value) > end.rounding;
-            start = beyond ? end : PointAt(list, choice, t, logT);
-            joint.Add(start.value, start.rounding);
+            if (turnCount == 0) direction = Sign(HeatCapacityAt(c, choice));
+            // Where the piece below, continued, reaches the value within this piece, the
+            // search starts here and evaluates the end only if it must. Otherwise the end
+            // comes first: a piece that rises throughout neither reaches a value above its
+            // end nor starts above it (likewise falling, below), so its start need not be
+            // evaluated, and its end stands in for it among the joint's values.
+            const double reach = fromBelow ? t + HalleyStep(below, value) : NAN;
+            const bool ahead = direction != 0 && reach > t && reach < next;
+            end = ahead ? Unknown(next) : EndAt(list, choice, next, logNext);
+            beyond = !ahead && std::isfinite(end.value) && direction * (value - end.value) > end.rounding;
+            start = beyond ? end : EndAt(list, choice, t, logT);
+            joint.Add(start);
         }
         if (Covers(list, t)) {
             // The joint's own records are those of the piece below or above, or others.
             if (fromBelow && SameRecords(list, t, belowChoice)) {
-                joint.Add(below.value, below.rounding);
+                joint.Add(below);
             } else if (piece && SameRecords(list, t, choice)) {
-                joint.Add(start.value, start.rounding);  // the start, or as far from the value
+                joint.Add(start);  // the start, or as far from the value
             } else {
-                const Point at = PointAt(list, t, t, logT);
-                joint.Add(at.value, at.rounding);
+                joint.Add(EndAt(list, t, t, logT));
             }
         }
         if (joint.Reaches(value)) return *found = true, t;
@@ -279,17 +295,18 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             // The piece (t, next), stretch by stretch between the temperatures where it turns.
             Point a = start;
             for (int32_t k = 0; k <= turnCount; ++k) {
-                const Point b = k == turnCount ? end : PointAt(list, choice, turns[k], NaturalLog(turns[k]));
-                if (Between(value, a, b)) {
-                    bool ok;
-                    const double root = Solve(list, choice, a, b, value, &ok);
-                    if (ok) return *found = true, root;
+                Point b = k == turnCount ? end : EndAt(list, choice, turns[k], NaturalLog(turns[k]));
+                double root;
+                if (SearchStretch(list, choice, a, &b, k == turnCount ? logNext : NaturalLog(b.t), direction, value,
+                                  &root)) {
+                    return *found = true, root;
                 }
                 a = b;
             }
+            end = a;
         }
         if (!(next > t)) return NoValue;
         below = end, belowChoice = choice;
-        t = next, logT = piece ? logNext : NaturalLog(next);
+        t = next, logT = logNext;
     }
 }
