@@ -31,9 +31,9 @@ constexpr int32_t MostSteps = 100;  // bisection alone ends in fewer
 // rounding of the properties themselves.
 constexpr double ErrorTolerance = 1e-15;
 constexpr double ErrorMargin = 16;  // for what the estimate of the error leaves out
-constexpr double SmallStep = 1e-5;  // share of T: within it the third derivative has little to add
-constexpr double RoundingUlps = 32;
-constexpr double NearEnd = 1e-6;  // share of T within which a root may be the end itself  // units in the last place of a value's largest term
+constexpr double SmallStep = 1e-5;    // share of T: within it the third derivative has little to add
+constexpr double RoundingUlps = 32;   // units in the last place of a value's largest term
+constexpr double NearEnd = 1e-6;      // share of T within which a root may be the end itself
 
 bool IsEntropy(const MemberList& list) { return list.source.property == InverseProperty::Entropy; }
 
@@ -103,18 +103,24 @@ Point EndAt(const MemberList& list, double choose, double t, double logT) {
     return PointAt(list, choose, t, logT, true);
 }
 
-bool Covers(const MemberList& list, double t) {
-    bool all = true;
-    ForEachMember(list, [&](const WeightedMember& m) { all = all && IntervalOf(m.records, t) != nullptr; });
-    return all;
-}
+// Which records hold a joint: whether every member has one at the joint itself and in
+// the piece above it, and whether the joint's own records are those of the piece below
+// or of the piece above.
+struct JointRecords {
+    bool pointHeld = true, pieceHeld = true, asBelow = true, asPiece = true;
+};
 
-bool SameRecords(const MemberList& list, double a, double b) {
-    bool same = true;
+JointRecords RecordsAt(const MemberList& list, double t, double pieceChoice, double belowChoice) {
+    JointRecords joint;
     ForEachMember(list, [&](const WeightedMember& m) {
-        same = same && IntervalOf(m.records, a) == IntervalOf(m.records, b);
+        const SpeciesInterval* point = IntervalOf(m.records, t);
+        const SpeciesInterval* piece = IntervalOf(m.records, pieceChoice);
+        joint.pointHeld = joint.pointHeld && point != nullptr;
+        joint.pieceHeld = joint.pieceHeld && piece != nullptr;
+        joint.asPiece = joint.asPiece && point == piece;
+        joint.asBelow = joint.asBelow && point == IntervalOf(m.records, belowChoice);
     });
-    return same;
+    return joint;
 }
 
 // The first joint above t, or high.
@@ -153,6 +159,15 @@ bool Between(double value, const Point& a, const Point& b) {
            value <= Most(a.value + a.rounding, b.value + b.rounding);
 }
 
+// ln t, taken when first needed.
+struct LogOf {
+    double t, value = NAN;
+    double operator()() {
+        if (std::isnan(value)) value = NaturalLog(t);
+        return value;
+    }
+};
+
 // Halley's step from a point toward the value.
 double HalleyStep(const Point& p, double value) {
     const double miss = p.value - value;
@@ -165,14 +180,14 @@ bool Known(const Point& p) { return !std::isnan(p.value); }
 
 // Searches a stretch from a to b on which the piece chosen at `choose` is monotonic
 // (rising for a direction above 0), for the temperature where it reaches the value. When
-// b's value is not known yet, the search starts from a and evaluates b (logB = ln b.t)
+// b's value is not known yet, the search starts from a and evaluates b (*logB gives ln b.t)
 // only if it must: when the value may lie beyond it. Returns whether the stretch reaches
 // the value, with the temperature in *root; b is known whenever it returns false. A
 // value at an end, or beyond it within rounding, is reached at that end.
-bool SearchStretch(const MemberList& list, double choose, const Point& a, Point* b, double logB, double direction,
+bool SearchStretch(const MemberList& list, double choose, const Point& a, Point* b, LogOf* logB, double direction,
                    double value, double* root) {
     double t = Known(*b) ? NAN : a.t + HalleyStep(a, value);
-    if (!Known(*b) && !(t > Least(a.t, b->t) && t < Most(a.t, b->t))) *b = EndAt(list, choose, b->t, logB);
+    if (!Known(*b) && !(t > Least(a.t, b->t) && t < Most(a.t, b->t))) *b = EndAt(list, choose, b->t, (*logB)());
     if (Known(*b)) {
         if (!Between(value, a, *b)) return false;
         direction = Sign(b->value - a.value);
@@ -190,14 +205,14 @@ bool SearchStretch(const MemberList& list, double choose, const Point& a, Point*
     // Next to an end not evaluated yet, a value at or beyond the end's is reached there.
     const auto settle = [&](double found) {
         if (Known(*b) || std::fabs(b->t - found) > NearEnd * b->t) return found;
-        *b = EndAt(list, choose, b->t, logB);
+        *b = EndAt(list, choose, b->t, (*logB)());
         return (value - b->value) * direction >= 0 ? b->t : found;
     };
     for (int32_t step = 0; step < MostSteps; ++step) {
         const Point p = PointAt(list, choose, t, NaturalLog(t), false);
         const double miss = p.value - value, slope = p.slope, bend = p.bend;
         if (!std::isfinite(miss)) {
-            if (!Known(*b)) *b = EndAt(list, choose, b->t, logB);
+            if (!Known(*b)) *b = EndAt(list, choose, b->t, (*logB)());
             return false;
         }
         if (miss == 0) return *root = settle(t), true;
@@ -210,7 +225,7 @@ bool SearchStretch(const MemberList& list, double choose, const Point& a, Point*
         if (!(next > least && next < most)) {
             // The far end of the bracket must be known before a step leans on it.
             if (!Known(*b)) {
-                *b = EndAt(list, choose, b->t, logB);
+                *b = EndAt(list, choose, b->t, (*logB)());
                 if (!Between(value, a, *b)) return false;
                 if ((value - b->value) * direction >= 0) return *root = b->t, true;
             }
@@ -226,7 +241,12 @@ bool SearchStretch(const MemberList& list, double choose, const Point& a, Point*
         if (ErrorMargin * error <= ErrorTolerance * t || d <= ErrorTolerance * t) return *root = settle(next), true;
         t = next;
     }
-    return *root = t, true;  // the steps are spent: t lies in the bracket they have narrowed
+    // The steps are spent: t lies in the bracket they have narrowed, once its far end is known.
+    if (!Known(*b)) {
+        *b = EndAt(list, choose, b->t, (*logB)());
+        if (!Between(value, a, *b)) return false;
+    }
+    return *root = t, true;
 }
 
 // Gathers the values that meet at a joint; the joint reaches every value between them,
@@ -244,20 +264,22 @@ struct JointValues {
 double RootTemperature(const MemberList& list, double value, double low, double high, bool* found) {
     *found = false;
     if (!std::isfinite(value) || !(low <= high)) return NoValue;
-    double t = low, logT = NaturalLog(low);
+    double t = low;
+    LogOf logT{low};
     bool fromBelow = false;  // whether a piece ends at t from below
     Point below{};           // its end at t
     double belowChoice = 0;  // a temperature inside it
     for (;;) {
         const double next = t < high ? NextJoint(list, t, high) : t;
         const double choice = t + (next - t) / 2;
-        const bool piece = choice > t && choice < next && Covers(list, choice);
+        const JointRecords records = RecordsAt(list, t, choice, belowChoice);
+        const bool piece = choice > t && choice < next && records.pieceHeld;
         // The joint at t reaches every value between the value the piece below ends with,
         // the forward function's own value at t, and the value the piece above starts with.
         JointValues joint;
         if (fromBelow) joint.Add(below);
         Point start{}, end{};
-        const double logNext = NaturalLog(next);
+        LogOf logNext{next};
         bool beyond = false;
         double direction = 0;
         double c[HeatCapacityTerms], turns[MostSignChanges + 1];
@@ -274,19 +296,19 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             // evaluated, and its end stands in for it among the joint's values.
             const double reach = fromBelow ? t + HalleyStep(below, value) : NAN;
             const bool ahead = direction != 0 && reach > t && reach < next;
-            end = ahead ? Unknown(next) : EndAt(list, choice, next, logNext);
+            end = ahead ? Unknown(next) : EndAt(list, choice, next, logNext());
             beyond = !ahead && std::isfinite(end.value) && direction * (value - end.value) > end.rounding;
-            start = beyond ? end : EndAt(list, choice, t, logT);
+            start = beyond ? end : EndAt(list, choice, t, logT());
             joint.Add(start);
         }
-        if (Covers(list, t)) {
+        if (records.pointHeld) {
             // The joint's own records are those of the piece below or above, or others.
-            if (fromBelow && SameRecords(list, t, belowChoice)) {
+            if (fromBelow && records.asBelow) {
                 joint.Add(below);
-            } else if (piece && SameRecords(list, t, choice)) {
+            } else if (piece && records.asPiece) {
                 joint.Add(start);  // the start, or as far from the value
             } else {
-                joint.Add(EndAt(list, t, t, logT));
+                joint.Add(EndAt(list, t, t, logT()));
             }
         }
         if (joint.Reaches(value)) return *found = true, t;
@@ -297,8 +319,8 @@ double RootTemperature(const MemberList& list, double value, double low, double 
             for (int32_t k = 0; k <= turnCount; ++k) {
                 Point b = k == turnCount ? end : EndAt(list, choice, turns[k], NaturalLog(turns[k]));
                 double root;
-                if (SearchStretch(list, choice, a, &b, k == turnCount ? logNext : NaturalLog(b.t), direction, value,
-                                  &root)) {
+                LogOf logTurn{b.t};
+                if (SearchStretch(list, choice, a, &b, k == turnCount ? &logNext : &logTurn, direction, value, &root)) {
                     return *found = true, root;
                 }
                 a = b;
