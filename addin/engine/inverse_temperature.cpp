@@ -104,13 +104,10 @@ double MixtureTemperatureFromEnthalpy(const char* const* names, const double* fr
 // The fractions' signs and their sum come first, as in MixtureEntropy.
 double MixtureTemperatureFromEntropy(const char* const* names, const double* fractions, double entropy,
                                      double pressure) {
-    if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
-    double fractionSum = 0;
-    for (int32_t i = 0; names[i] != nullptr; ++i) {
-        if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
-        fractionSum += fractions[i];
-    }
-    if (!(fractionSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
+    double fractionSum;
+    int32_t failed;
+    const int32_t code = CheckEntropyFractions(names, fractions, pressure, &fractionSum, &failed);
+    if (code != StatusOk) return SetStatus(code, failed, NoValue);
     // MixtureEntropy's value is then not finite at any temperature.
     if (std::isinf(fractionSum)) return SetStatus(StatusValueOutOfRange, 0, NoValue);
     MemberList list;

@@ -54,14 +54,11 @@ double MixtureEnthalpy(const char* const* names, const double* fractions, double
 
 double MixtureEntropy(const char* const* names, const double* fractions, double temperature,
                       double pressure) {
-    if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
     // Every fraction's sign is known before any name is looked up.
-    double fractionSum = 0;
-    for (int32_t i = 0; names[i] != nullptr; ++i) {
-        if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
-        fractionSum += fractions[i];
-    }
-    if (!(fractionSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
+    double fractionSum;
+    int32_t failed;
+    const int32_t code = CheckEntropyFractions(names, fractions, pressure, &fractionSum, &failed);
+    if (code != StatusOk) return SetStatus(code, failed, NoValue);
     // A sum that overflows leaves no partial pressure to compute; the result is no number,
     // as for the other mixtures when their sums overflow.
     if (std::isinf(fractionSum)) return SetStatus(StatusOk, 0, fractionSum);
