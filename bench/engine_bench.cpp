@@ -76,8 +76,10 @@ void EntropyOfTwelveFuelGases(benchmark::State& state) {
 BENCHMARK(EntropyOfTwelveFuelGases);
 
 // The temperatures from enthalpy and entropy beside the forward calls they invert: each
-// pair asks for the same state, forward from its temperature, inverse from its value.
-// Water stands in the middle of the table, nitrogen in its last third.
+// pair asks for the same state, forward from its temperature, inverse from its value
+// (Inverses below names the pairs). Water stands in the middle of the table, nitrogen in
+// its last third, ZrO2(L) last; an inverse always reads the whole table, to find every
+// record of a name.
 void WaterEnthalpy(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("H2O", 1500));
 }
@@ -111,6 +113,12 @@ void NitrogenTemperatureFromEnthalpy(benchmark::State& state) {
 }
 BENCHMARK(NitrogenTemperatureFromEnthalpy);
 
+void LastSubstanceTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("ZrO2(L)", 5000);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("ZrO2(L)", h));
+}
+BENCHMARK(LastSubstanceTemperatureFromEnthalpy);
+
 const char* const FuelGases[] = {"Methane", "Ethane",  "Propane", "isoButane", "Butane",
                                  "isoPentane", "Pentane", "Hexane", "Benzene", "Heptane",
                                  "Octane", "isoOctane", nullptr};
@@ -134,6 +142,16 @@ void TwelveFuelGasTemperatureFromEntropy(benchmark::State& state) {
     }
 }
 BENCHMARK(TwelveFuelGasTemperatureFromEntropy);
+
+// Each inverse and the forward call it is held against.
+const char* const Inverses[][2] = {
+    {"WaterTemperatureFromEnthalpy", "WaterEnthalpy"},
+    {"WaterTemperatureFromEntropy", "WaterEntropy"},
+    {"NitrogenTemperatureFromEnthalpy", "NitrogenEnthalpy"},
+    {"LastSubstanceTemperatureFromEnthalpy", "EnthalpyLastSubstance"},
+    {"TwelveFuelGasTemperatureFromEnthalpy", "EnthalpyOfTwelveFuelGases"},
+    {"TwelveFuelGasTemperatureFromEntropy", "EntropyOfTwelveFuelGases"},
+};
 
 // The loops that the Python module runs over arrays (bench/python_bench.py), made here of
 // engine calls alone: the figure per value that the module's calls are held against.
@@ -186,6 +204,11 @@ public:
         std::printf("\n%-48s %14s %10s\n", "median CPU time", "ns", "x floor");
         for (const std::string& name : order_) {
             std::printf("%-48s %14.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
+        }
+        std::printf("\n%-48s %14s %10s\n", "inverse against its forward call", "ns", "x forward");
+        for (const auto& pair : Inverses) {
+            if (medians_.count(pair[0]) == 0 || medians_.count(pair[1]) == 0) continue;
+            std::printf("%-48s %14.1f %10.2f\n", pair[0], medians_[pair[0]], medians_[pair[0]] / medians_[pair[1]]);
         }
     }
 

@@ -37,38 +37,40 @@ constexpr double NearEnd = 1e-6;      // share of T within which a root may be t
 
 bool IsEntropy(const MemberList& list) { return list.source.property == InverseProperty::Entropy; }
 
-// One member's value at T with the record r, ln T given.
-double MemberValue(bool entropy, const WeightedMember& m, const SpeciesInterval& r, double t, double logT) {
-    return entropy ? RecordEntropy(r, t, logT, m.pressureLog) : RecordEnthalpy(r, t, logT);
-}
+// A member's value at T with the record r (ln T given), by the forward function's own
+// expression, and what the search needs beside it, which need not follow that order of
+// operations: the heat capacity and its slope, and how far rounding may have moved the
+// value, a few units in the last place of the largest terms it sums. Fits with large
+// coefficients that cancel (the lambda transitions of some solids) lose many digits
+// there, and the value is then no longer monotonic within that reach, though the fit is.
+struct MemberTerms {
+    double value, cp, cpSlope, rounding;
+};
 
-// How far rounding may have moved a member's value: a few units in the last place of the
-// largest terms it sums. Fits with large coefficients that cancel (the lambda transitions
-// of some solids) lose many digits, and the value is then no longer monotonic within
-// this reach, though the fit is.
-double MemberRounding(bool entropy, const WeightedMember& m, const SpeciesInterval& r, double t, double logT) {
-    double size;
-    if (entropy) {
-        const double rising =
-            (((std::fabs(r.a7) / 4 * t + std::fabs(r.a6) / 3) * t + std::fabs(r.a5) / 2) * t + std::fabs(r.a4)) * t;
-        size = rising + std::fabs(r.a3 * logT) + (std::fabs(r.a2) + std::fabs(r.a1) / 2 / t) / t + std::fabs(r.b2) +
-               std::fabs(m.pressureLog);
-    } else {
-        const double rising =
-            ((((std::fabs(r.a7) / 5 * t + std::fabs(r.a6) / 4) * t + std::fabs(r.a5) / 3) * t + std::fabs(r.a4) / 2) *
-                 t + std::fabs(r.a3)) * t;
-        size = rising + std::fabs(r.a2 * logT) + std::fabs(r.a1) / t + std::fabs(r.b1);
+MemberTerms TermsAt(bool entropy, const WeightedMember& m, const SpeciesInterval& r, double t, double logT,
+                    bool withRounding) {
+    MemberTerms terms;
+    terms.value = entropy ? RecordEntropy(r, t, logT, m.pressureLog) : RecordEnthalpy(r, t, logT);
+    const double inverse = 1 / t, perMass = GasConstant / r.weight;
+    const double rising = (((r.a7 * t + r.a6) * t + r.a5) * t + r.a4) * t + r.a3;
+    terms.cp = perMass * (rising + (r.a2 + r.a1 * inverse) * inverse);
+    const double risingSlope = ((4 * r.a7 * t + 3 * r.a6) * t + 2 * r.a5) * t + r.a4;
+    terms.cpSlope = perMass * (risingSlope - (2 * r.a1 * inverse + r.a2) * inverse * inverse);
+    terms.rounding = 0;
+    if (withRounding) {
+        const double a1 = std::fabs(r.a1), a2 = std::fabs(r.a2), a3 = std::fabs(r.a3), a4 = std::fabs(r.a4);
+        const double a5 = std::fabs(r.a5), a6 = std::fabs(r.a6), a7 = std::fabs(r.a7);
+        double size;
+        if (entropy) {
+            size = (((a7 * 0.25 * t + a6 * (1. / 3)) * t + a5 * 0.5) * t + a4) * t + std::fabs(r.a3 * logT) +
+                   (a2 + a1 * 0.5 * inverse) * inverse + std::fabs(r.b2) + std::fabs(m.pressureLog);
+        } else {
+            size = ((((a7 * 0.2 * t + a6 * 0.25) * t + a5 * (1. / 3)) * t + a4 * 0.5) * t + a3) * t +
+                   std::fabs(r.a2 * logT) + a1 * inverse + std::fabs(r.b1);
+        }
+        terms.rounding = RoundingUlps * std::numeric_limits<double>::epsilon() * perMass * size;
     }
-    return RoundingUlps * std::numeric_limits<double>::epsilon() * GasConstant * size / r.weight;
-}
-
-// d(cp)/dT of a record, J/(g K²). Only the search's steps use it, not its answers, so it
-// need not follow the forward functions' order of operations.
-double RecordHeatCapacitySlope(const SpeciesInterval& r, double t) {
-    const double inverse = 1 / t;
-    const double falling = (-2 * r.a1 * inverse - r.a2) * inverse * inverse;
-    const double rising = ((4 * r.a7 * t + 3 * r.a6) * t + 2 * r.a5) * t + r.a4;
-    return GasConstant * (falling + rising) / r.weight;
+    return terms;
 }
 
 // A temperature with the members' value there, each member's record chosen at `choose`
@@ -83,16 +85,16 @@ Point PointAt(const MemberList& list, double choose, double t, double logT, bool
     WeightedMean mean, cp, cpSlope, rounding;
     const bool entropy = IsEntropy(list);
     ForEachMember(list, [&](const WeightedMember& m) {
-        const SpeciesInterval& r = *IntervalOf(m.records, choose);
-        mean.Add(m.weight, MemberValue(entropy, m, r, t, logT));
-        cp.Add(m.weight, RecordSpecificHeat(r, t));
-        cpSlope.Add(m.weight, RecordHeatCapacitySlope(r, t));
-        if (withRounding) rounding.Add(m.weight, MemberRounding(entropy, m, r, t, logT));
+        const MemberTerms terms = TermsAt(entropy, m, *IntervalOf(m.records, choose), t, logT, withRounding);
+        mean.Add(m.weight, terms.value);
+        cp.Add(m.weight, terms.cp);
+        cpSlope.Add(m.weight, terms.cpSlope);
+        rounding.Add(m.weight, terms.rounding);
     });
     Point p;
     p.t = t;
     p.value = mean.Mean();
-    p.rounding = withRounding ? rounding.Mean() : 0;
+    p.rounding = rounding.Mean();
     p.slope = entropy ? cp.Mean() / t : cp.Mean();
     p.bend = entropy ? (cpSlope.Mean() - p.slope) / t : cpSlope.Mean();
     return p;
