@@ -3,8 +3,10 @@
 // J/(g K)). The answer is a root of the forward function's own expressions with its own
 // choice of interval: the lowest temperature that reaches the value, or, where the forward
 // function jumps over the value (at a joint between intervals, or from one phase to
-// another within a name), the joint's temperature. Each operation checks its arguments
-// as the forward function does, in the same order, and sets EngineStatus as its last step:
+// another within a name), the joint's temperature. A value within the forward function's
+// rounding of its value at a joint or at an end of the range is reached there. Each
+// operation checks its arguments as the forward function does, in the same order, and
+// sets EngineStatus as its last step:
 //   StatusPressureOutOfRange     (entropy) the pressure, before anything else;
 //   StatusNegativeFraction, StatusNotFound, StatusMolesNotPositive
 //                                (mixtures) as MixtureEnthalpy and MixtureEntropy report
