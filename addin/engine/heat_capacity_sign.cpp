@@ -117,8 +117,7 @@ struct Changes {
     void Settle(const double c[HeatCapacityTerms], double from, double to, int32_t first, int32_t last) {
         if (first != 0 && lastSign != 0 && first != lastSign) Add(from);
         if (first != 0 && last != 0 && first != last) Add(Bisect(c, from, to));
-        if (last != 0) lastSign = last;
-        else if (first != 0) lastSign = first;
+        if (last != 0 || first != 0) lastSign = last != 0 ? last : first;
     }
 };
 

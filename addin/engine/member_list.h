@@ -9,8 +9,8 @@
 enum class InverseProperty { Enthalpy, Entropy };
 
 struct WeightedMember {
-    double weight;    // x·M as the mixture functions weigh it (1 for a single species), above 0
-    double pressure;  // kPa at which its entropy is taken: the (partial) pressure
+    double weight;       // x·M as the mixture functions weigh it (1 for a single species), above 0
+    double pressure;     // kPa at which its entropy is taken: the (partial) pressure
     double pressureLog;  // entropy: ln(pressure / ReferencePressure), taken once
     SpeciesMatches records;
 };

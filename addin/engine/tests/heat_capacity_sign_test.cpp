@@ -1,5 +1,3 @@
-#include "addin/engine/heat_capacity_sign.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "addin/data/species_table.h"
 #include "addin/engine/engine_status.h"
+#include "addin/engine/heat_capacity_sign.h"
 #include "addin/engine/species_polynomials.h"
 #include "addin/engine/temperature_root.h"
 
@@ -76,7 +75,9 @@ TEST(HeatCapacitySignChanges, NoRecordOfTheTableTurns) {
         double changes[MostSignChanges];
         if (HeatCapacitySignChanges(c, r.tmin, r.tmax, changes) > 0) ++turning;
         bool sampledNegative = false;
-        for (int k = 0; k <= 2000; ++k) sampledNegative |= !(RecordSpecificHeat(r, r.tmin + (r.tmax - r.tmin) * k / 2000) > 0);
+        for (int k = 0; k <= 2000; ++k) {
+            sampledNegative |= !(RecordSpecificHeat(r, r.tmin + (r.tmax - r.tmin) * k / 2000) > 0);
+        }
         if (sampledNegative) ++negative;
         EXPECT_FALSE(sampledNegative) << r.formula << " from " << r.tmin;
         EXPECT_GT(HeatCapacityAt(c, (r.tmin + r.tmax) / 2), 0) << r.formula << " from " << r.tmin;

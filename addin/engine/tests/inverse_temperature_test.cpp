@@ -1,5 +1,3 @@
-#include "addin/engine/inverse_temperature.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "addin/data/species_table.h"
 #include "addin/engine/engine_status.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_polynomials.h"
@@ -23,6 +22,7 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
+const double Largest = std::numeric_limits<double>::max();
 
 // A forward function of temperature alone (NaN where it fails) and its inverse.
 using Forward = std::function<double(double)>;
@@ -123,14 +123,16 @@ void CheckRoundTrip(const std::string& what, const Forward& f, const Inverse& in
 }
 
 void Report(const char* what, const RoundTrips& trips) {
-    std::printf("%s: %d round trips, worst %.3g; %d overtaken by a lower temperature, %d blurred by rounding\n",
-                what, trips.rising, trips.worst, trips.overtaken, trips.blurred);
+    std::printf("%s: %d round trips, worst %.3g; %d overtaken by a lower temperature, %d blurred by rounding\n", what,
+                trips.rising, trips.worst, trips.overtaken, trips.blurred);
 }
 
 // Temperatures across a record: its ends and points inside.
 std::vector<double> TemperaturesOf(const SpeciesInterval& r) {
     std::vector<double> t;
-    for (double share : {0.0, 1e-7, 0.1, 0.37, 0.5, 0.81, 1 - 1e-7, 1.0}) t.push_back(r.tmin + (r.tmax - r.tmin) * share);
+    for (double share : {0.0, 1e-7, 0.1, 0.37, 0.5, 0.81, 1 - 1e-7, 1.0}) {
+        t.push_back(r.tmin + (r.tmax - r.tmin) * share);
+    }
     return t;
 }
 
@@ -182,7 +184,7 @@ TEST(TemperatureFromEnthalpy, ResolvesNamesAsTheForwardFunctions) {
     }
 }
 
-const std::vector<const char*> FuelGases = {"Methane", "Ethane",  "Propane", "isoButane", "Butane", "isoPentane",
+const std::vector<const char*> FuelGases = {"Methane", "Ethane", "Propane", "isoButane", "Butane", "isoPentane",
                                             "Pentane", "Hexane", "Benzene", "Heptane",   "Octane", "isoOctane"};
 const std::vector<double> FuelGasFractions = {0.1, 0.2, 0.15, 0.05, 0.12, 0.08, 0.09, 0.11, 0.06, 0.07, 0.13, 0.14};
 
@@ -297,7 +299,8 @@ TEST(TemperatureFromEnthalpy, ValuesInsideAJumpGiveTheJoint) {
 // "Isooctane" is the liquid up to 380 K (it comes first in the table) and the gas above:
 // the heat and entropy of vaporisation lie between the two.
 TEST(TemperatureFromEnthalpy, APhaseChangeWithinANameGivesItsTemperature) {
-    const double liquid = SpeciesEnthalpy("Isooctane", 380), gas = SpeciesEnthalpy("Isooctane", std::nextafter(380, Inf));
+    const double liquid = SpeciesEnthalpy("Isooctane", 380);
+    const double gas = SpeciesEnthalpy("Isooctane", std::nextafter(380, Inf));
     ASSERT_GT(gas - liquid, 250);  // about 300 kJ/kg
     for (double h : {liquid, liquid + 1, (liquid + gas) / 2, gas - 1}) {
         EXPECT_EQ(SpeciesTemperatureFromEnthalpy("Isooctane", h), 380) << h - liquid;
@@ -345,8 +348,8 @@ TEST(TemperatureFromEnthalpy, ValuesNoTemperatureReachesAreOutOfRange) {
         {"s -inf", [&] { return SpeciesTemperatureFromEntropy("H2O", -Inf, 100); }, false},
         {"mixture h NaN", [&] { return air.FromEnthalpy(NaN); }, false},
         {"mixture s inf", [&] { return air.FromEntropy(Inf, 100); }, false},
-        {"h largest", [&] { return SpeciesTemperatureFromEnthalpy("H2O", std::numeric_limits<double>::max()); }, false},
-        {"h smallest", [&] { return SpeciesTemperatureFromEnthalpy("H2O", -std::numeric_limits<double>::max()); }, false},
+        {"h largest", [&] { return SpeciesTemperatureFromEnthalpy("H2O", Largest); }, false},
+        {"h smallest", [&] { return SpeciesTemperatureFromEnthalpy("H2O", -Largest); }, false},
     };
     for (const auto& c : cases) {
         const double t = c.call();
@@ -521,7 +524,9 @@ TEST(SpeciesRecords, LeaveNoGapWithinAName) {
         SpeciesMatches matches;
         ResolveSpecies(name.c_str(), &matches);
         std::vector<std::pair<double, double>> spans;
-        for (int32_t k = 0; k < matches.count; ++k) spans.push_back({matches.records[k]->tmin, matches.records[k]->tmax});
+        for (int32_t k = 0; k < matches.count; ++k) {
+            spans.push_back({matches.records[k]->tmin, matches.records[k]->tmax});
+        }
         std::sort(spans.begin(), spans.end());
         double reach = spans.empty() ? 0 : spans[0].second;
         for (const auto& span : spans) {
