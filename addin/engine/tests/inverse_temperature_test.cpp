@@ -506,6 +506,82 @@ TEST(TemperatureFrom, AnyValueEndsInATemperatureOrOutOfRange) {
     }
 }
 
+// The lowest temperature of [low, high] at which f reaches the value: the first cell of
+// a grid whose ends hold the value between them, narrowed by bisection (to a joint, where
+// f jumps over the value there).
+double FirstCrossing(const Forward& f, double low, double high, double value) {
+    const int cells = 4000;
+    const auto holds = [&](double a, double b) {
+        const double fa = f(a), fb = f(b);
+        return std::min(fa, fb) <= value && value <= std::max(fa, fb);
+    };
+    for (int k = 1; k <= cells; ++k) {
+        double a = low + (high - low) * (k - 1) / cells, b = k == cells ? high : low + (high - low) * k / cells;
+        if (!holds(a, b)) continue;
+        for (int i = 0; i < 80 && b - a > 1e-13 * b; ++i) {
+            const double middle = a + (b - a) / 2;
+            holds(a, middle) ? b = middle : a = middle;
+        }
+        return a;
+    }
+    return NaN;
+}
+
+// Mixtures drawn at random from the table's gases and condensed phases, with shares of 0
+// among them, and values drawn across their range: the inverse finds the lowest
+// temperature that a fine search finds, or, where that search finds none, nothing. Fits
+// whose terms cancel to a few digits (the lambda transitions) are left out: their
+// rounding, not the method, decides there.
+TEST(MixtureTemperature, FindsTheLowestTemperatureAFineSearchFinds) {
+    std::vector<const char*> formulas;
+    for (int32_t i = 0; SpeciesTable[i].formula != nullptr; ++i) {
+        if (std::fabs(SpeciesTable[i].b1) > 1e6) continue;
+        if (formulas.empty() || std::string(formulas.back()) != SpeciesTable[i].formula) {
+            formulas.push_back(SpeciesTable[i].formula);
+        }
+    }
+    uint64_t state = 88172645463325252u;
+    const auto next = [&] { return state ^= state << 13, state ^= state >> 7, state ^= state << 17; };
+    int found = 0, missing = 0;
+    for (int k = 0; k < 120; ++k) {
+        std::vector<const char*> names;
+        std::vector<double> fractions;
+        for (int n = 1 + int(next() % 4); n > 0; --n) {
+            names.push_back(formulas[next() % formulas.size()]);
+            fractions.push_back(next() % 5 == 0 ? 0 : double(next() % 1000) / 100);
+        }
+        const Mixture m(names, fractions);
+        const bool entropy = k % 2 == 1;
+        const double p = std::ldexp(1, int(next() % 40) - 10);
+        const Forward f = [&](double t) { return OrNaN(entropy ? m.Entropy(t, p) : m.Enthalpy(t)); };
+        const std::vector<double> joints = JointsOf(m.names);
+        double low = Inf, high = -Inf;  // where f has values
+        for (double t = joints.front(); t <= joints.back(); t += (joints.back() - joints.front()) / 2000) {
+            if (std::isfinite(f(t))) low = std::min(low, t), high = std::max(high, t);
+        }
+        if (!(low < high)) continue;
+        for (double joint : joints) {
+            if (std::isfinite(f(joint))) low = std::min(low, joint), high = std::max(high, joint);
+        }
+        // Every fifth value lies a little below the value at the lowest temperature.
+        const double value =
+            k % 5 == 4 ? f(low) - 1e-3 * (std::fabs(f(low)) + 1) : f(low + (high - low) * double(next() % 1000) / 999);
+        const double t = entropy ? m.FromEntropy(value, p) : m.FromEnthalpy(value);
+        const int32_t code = EngineStatus.code;
+        const double expected = FirstCrossing(f, low, high, value);
+        ASSERT_EQ(code, std::isnan(expected) ? StatusValueOutOfRange : StatusOk) << "case " << k << ", t " << t;
+        if (std::isnan(expected)) {
+            ++missing;
+            continue;
+        }
+        ++found;
+        EXPECT_NEAR(t, expected, 1e-9 * expected) << "case " << k << (entropy ? ": s " : ": h ") << value;
+    }
+    EXPECT_GT(found, 60);
+    EXPECT_GT(missing, 5);
+    std::printf("random mixtures: %d found, %d out of range\n", found, missing);
+}
+
 // Every name resolves to records that leave no gap between its lowest and highest
 // temperature: a mixture's range is then the overlap of its members' ends.
 TEST(SpeciesRecords, LeaveNoGapWithinAName) {
