@@ -12,6 +12,7 @@
 
 #include "addin/data/species_table.h"
 #include "addin/data/substance_runs.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -74,6 +75,84 @@ void EntropyOfTwelveFuelGases(benchmark::State& state) {
 }
 BENCHMARK(EntropyOfTwelveFuelGases);
 
+// The temperatures from enthalpy and entropy beside the forward calls they invert: each
+// pair asks for the same state, forward from its temperature, inverse from its value
+// (Inverses below names the pairs). Water stands in the middle of the table, nitrogen in
+// its last third, ZrO2(L) last; an inverse always reads the whole table, to find every
+// record of a name.
+void WaterEnthalpy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("H2O", 1500));
+}
+BENCHMARK(WaterEnthalpy);
+
+void WaterTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("H2O", 1500);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("H2O", h));
+}
+BENCHMARK(WaterTemperatureFromEnthalpy);
+
+void WaterEntropy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEntropy("H2O", 700, 1000));
+}
+BENCHMARK(WaterEntropy);
+
+void WaterTemperatureFromEntropy(benchmark::State& state) {
+    const double s = SpeciesEntropy("H2O", 700, 1000);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEntropy("H2O", s, 1000));
+}
+BENCHMARK(WaterTemperatureFromEntropy);
+
+void NitrogenEnthalpy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("N2", 2500));
+}
+BENCHMARK(NitrogenEnthalpy);
+
+void NitrogenTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("N2", 2500);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("N2", h));
+}
+BENCHMARK(NitrogenTemperatureFromEnthalpy);
+
+void LastSubstanceTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("ZrO2(L)", 5000);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("ZrO2(L)", h));
+}
+BENCHMARK(LastSubstanceTemperatureFromEnthalpy);
+
+const char* const FuelGases[] = {"Methane", "Ethane",  "Propane", "isoButane", "Butane",
+                                 "isoPentane", "Pentane", "Hexane", "Benzene", "Heptane",
+                                 "Octane", "isoOctane", nullptr};
+const double FuelGasFractions[] = {0.1, 0.2, 0.15, 0.05, 0.12, 0.08, 0.09, 0.11, 0.06, 0.07, 0.13, 0.14};
+
+void EnthalpyOfTwelveFuelGases(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(MixtureEnthalpy(FuelGases, FuelGasFractions, 1500));
+}
+BENCHMARK(EnthalpyOfTwelveFuelGases);
+
+void TwelveFuelGasTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = MixtureEnthalpy(FuelGases, FuelGasFractions, 1500);
+    for (auto _ : state) benchmark::DoNotOptimize(MixtureTemperatureFromEnthalpy(FuelGases, FuelGasFractions, h));
+}
+BENCHMARK(TwelveFuelGasTemperatureFromEnthalpy);
+
+void TwelveFuelGasTemperatureFromEntropy(benchmark::State& state) {
+    const double s = MixtureEntropy(FuelGases, FuelGasFractions, 1000, 101.325);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MixtureTemperatureFromEntropy(FuelGases, FuelGasFractions, s, 101.325));
+    }
+}
+BENCHMARK(TwelveFuelGasTemperatureFromEntropy);
+
+// Each inverse and the forward call it is held against.
+const char* const Inverses[][2] = {
+    {"WaterTemperatureFromEnthalpy", "WaterEnthalpy"},
+    {"WaterTemperatureFromEntropy", "WaterEntropy"},
+    {"NitrogenTemperatureFromEnthalpy", "NitrogenEnthalpy"},
+    {"LastSubstanceTemperatureFromEnthalpy", "EnthalpyLastSubstance"},
+    {"TwelveFuelGasTemperatureFromEnthalpy", "EnthalpyOfTwelveFuelGases"},
+    {"TwelveFuelGasTemperatureFromEntropy", "EntropyOfTwelveFuelGases"},
+};
+
 // The loops that the Python module runs over arrays (bench/python_bench.py), made here of
 // engine calls alone: the figure per value that the module's calls are held against.
 std::vector<double> Temperatures(int count, double from, double to) {
@@ -125,6 +204,11 @@ public:
         std::printf("\n%-48s %14s %10s\n", "median CPU time", "ns", "x floor");
         for (const std::string& name : order_) {
             std::printf("%-48s %14.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
+        }
+        std::printf("\n%-48s %14s %10s\n", "inverse against its forward call", "ns", "x forward");
+        for (const auto& pair : Inverses) {
+            if (medians_.count(pair[0]) == 0 || medians_.count(pair[1]) == 0) continue;
+            std::printf("%-48s %14.1f %10.2f\n", pair[0], medians_[pair[0]], medians_[pair[0]] / medians_[pair[1]]);
         }
     }
 

@@ -6,36 +6,13 @@
 #include "engine_status.h"
 #include "species_properties.h"
 #include "thermo_constants.h"
+#include "weighted_mean.h"
 
 namespace {
 
-// The weighted mean of the members' values. A mixture in which a single member carries
-// weight is that member: its own value comes back, not (w*v)/w, which can differ from v
-// in the last bit, so that the mixture agrees exactly with the single-species function
-// however its fractions are scaled.
-struct WeightedMean {
-    double weightSum = 0, weightedSum = 0;
-    int32_t carriers = 0;  // members with a weight above 0
-    double carried = 0;    // the value of the last of them
-
-    void Add(double weight, double value) {
-        weightSum += weight;
-        weightedSum += weight * value;
-        if (weight > 0) ++carriers, carried = value;
-    }
-    double Finish() const {
-        if (!(weightSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
-        return SetStatus(StatusOk, 0, carriers == 1 ? carried : weightedSum / weightSum);
-    }
-};
-
-// P·x/Σx, kept within what the exact quotient allows: rounding must not lift it above
-// P, and a member holding the whole mixture stands at P itself, so neither limit of
-// the accepted pressures is crossed by rounding alone.
-double PartialPressure(double pressure, double fraction, double fractionSum) {
-    if (fraction == fractionSum) return pressure;
-    const double partial = (pressure * fraction) / fractionSum;
-    return partial < pressure ? partial : pressure;
+double Finish(const WeightedMean& mean) {
+    if (!mean.HasWeight()) return SetStatus(StatusMolesNotPositive, 0, NoValue);
+    return SetStatus(StatusOk, 0, mean.Mean());
 }
 
 }  // namespace
@@ -48,7 +25,7 @@ double MixtureWeight(const char* const* names, const double* fractions) {
         if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
         mean.Add(fractions[i], weight);
     }
-    return mean.Finish();
+    return Finish(mean);
 }
 
 // Specific heat and enthalpy share one loop; the sign of a fraction is tested before
@@ -64,7 +41,7 @@ static double MassWeightedMean(const char* const* names, const double* fractions
         if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
         mean.Add(fractions[i] * weight, value);
     }
-    return mean.Finish();
+    return Finish(mean);
 }
 
 double MixtureSpecificHeat(const char* const* names, const double* fractions, double temperature) {
@@ -77,14 +54,11 @@ double MixtureEnthalpy(const char* const* names, const double* fractions, double
 
 double MixtureEntropy(const char* const* names, const double* fractions, double temperature,
                       double pressure) {
-    if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
     // Every fraction's sign is known before any name is looked up.
-    double fractionSum = 0;
-    for (int32_t i = 0; names[i] != nullptr; ++i) {
-        if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
-        fractionSum += fractions[i];
-    }
-    if (!(fractionSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
+    double fractionSum;
+    int32_t failed;
+    const int32_t code = CheckEntropyFractions(names, fractions, pressure, &fractionSum, &failed);
+    if (code != StatusOk) return SetStatus(code, failed, NoValue);
     // A sum that overflows leaves no partial pressure to compute; the result is no number,
     // as for the other mixtures when their sums overflow.
     if (std::isinf(fractionSum)) return SetStatus(StatusOk, 0, fractionSum);
@@ -99,5 +73,5 @@ double MixtureEntropy(const char* const* names, const double* fractions, double 
         if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
         mean.Add(fractions[i] * weight, entropy);
     }
-    return mean.Finish();
+    return Finish(mean);
 }
