@@ -6,6 +6,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/engine/engine_status.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -20,11 +21,19 @@ const char* Printable(const char* name) {
     return name != nullptr ? name : "";
 }
 
-LPXLOPER SingleResult(double value, const char* name) {
+// The text of a temperature found from a value when no temperature reaches the value:
+// the value's own message; the forward functions have none.
+LPXLOPER ValueOutOfRange(Message valueMessage, double value) {
+    if (valueMessage == MessageCount) return NumberResult(value);
+    return TextResult("%s", MessageText(valueMessage));
+}
+
+LPXLOPER SingleResult(double value, const char* name, Message valueMessage = MessageCount) {
     switch (EngineStatus.code) {
         case StatusNotFound: return TextResult(MessageText(NotFound), Printable(name));
         case StatusTemperatureOutOfRange: return TextResult("%s", MessageText(TemperatureOutOfRange));
         case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+        case StatusValueOutOfRange: return ValueOutOfRange(valueMessage, value);
     }
     return NumberResult(value);
 }
@@ -42,7 +51,7 @@ void ReadMixtureLists(LPXLOPER names, LPXLOPER mfrac, MixtureLists& lists) {
     lists.fractionCells = ReadNumberList(mfrac, lists.fractions);
 }
 
-LPXLOPER MixtureResult(double value, const MixtureLists& lists) {
+LPXLOPER MixtureResult(double value, const MixtureLists& lists, Message valueMessage = MessageCount) {
     const char* member = lists.names.pointers[EngineStatus.member];
     switch (EngineStatus.code) {
         case StatusNotFound: return TextResult(MessageText(NotFound), member);
@@ -50,6 +59,7 @@ LPXLOPER MixtureResult(double value, const MixtureLists& lists) {
         case StatusMolesNotPositive: return TextResult("%s", MessageText(MolesNotPositive));
         case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
         case StatusPressureOutOfRange: return TextResult(MessageText(MemberPressureOutOfRange), member);
+        case StatusValueOutOfRange: return ValueOutOfRange(valueMessage, value);
     }
     return NumberResult(value);
 }
@@ -155,4 +165,32 @@ LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, do
     if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
     const double value = MixtureEntropy(lists.names.pointers, lists.fractions.values, temperature, pressure);
     return MixtureResult(value, lists);
+}
+
+LPXLOPER XLAPI TemperatureFromEnthalpy(const char* name, double enthalpy) {
+    const double value = SpeciesTemperatureFromEnthalpy(name, enthalpy);
+    return SingleResult(value, name, EnthalpyOutOfRange);
+}
+
+LPXLOPER XLAPI TemperatureFromEntropy(const char* name, double entropy, double pressure) {
+    const double value = SpeciesTemperatureFromEntropy(name, entropy, pressure);
+    return SingleResult(value, name, EntropyOutOfRange);
+}
+
+LPXLOPER XLAPI MixTemperatureFromEnthalpy(LPXLOPER names, LPXLOPER mfrac, double enthalpy) {
+    constexpr const FunctionRecord& function = RecordOf("MixTemperatureFromEnthalpy");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
+    const double value = MixtureTemperatureFromEnthalpy(lists.names.pointers, lists.fractions.values, enthalpy);
+    return MixtureResult(value, lists, EnthalpyOutOfRange);
+}
+
+LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double entropy, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("MixTemperatureFromEntropy");
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
+    const double value = MixtureTemperatureFromEntropy(lists.names.pointers, lists.fractions.values, entropy, pressure);
+    return MixtureResult(value, lists, EntropyOutOfRange);
 }
