@@ -36,7 +36,7 @@ bool SearchStretch(const MemberList& list, double choose, const Point& a, Point*
         if ((value - a.value) * direction <= 0) return *root = a.t, true;
         if ((value - b->value) * direction >= 0) return *root = b->t, true;
         // A first step from the end nearer the value, as far as Newton's step judges it.
-        const Point& near = GuessDistance(a, value, entropy) < GuessDistance(*b, value, entropy) ? a : *b;
+        const Point& near = Nearer(a, *b, value, entropy) ? a : *b;
         t = FirstGuess(near, value, entropy);
         if (!(t > Least(a.t, b->t) && t < Most(a.t, b->t))) {
             t = a.t + (b->t - a.t) * ((value - a.value) / (b->value - a.value));  // the chord's crossing

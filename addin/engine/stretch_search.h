@@ -12,11 +12,12 @@ inline double HalleyStep(const Point& p, double value) {
     return -2 * miss * p.slope / (2 * p.slope * p.slope - miss * p.bend);
 }
 
-// How far a point is from the value, as its first guess sees it (below): in K for
-// enthalpy, in ln T for entropy.
-inline double GuessDistance(const Point& p, double value, bool entropy) {
-    const double newton = (p.value - value) / p.slope;
-    return std::fabs(entropy ? newton / p.t : newton);
+// Whether a is nearer the value than b as Newton's step judges it, in K for enthalpy, in
+// ln T for entropy (as the first guess below steps): |miss/slope| (over T) compared by
+// cross-multiplying, which leaves the divisions out.
+inline bool Nearer(const Point& a, const Point& b, double value, bool entropy) {
+    const double aScale = entropy ? a.t * a.slope : a.slope, bScale = entropy ? b.t * b.slope : b.slope;
+    return std::fabs((a.value - value) * bScale) < std::fabs((b.value - value) * aScale);
 }
 
 // A first guess from a point, far from the value: Halley's step for enthalpy, which
