@@ -19,7 +19,7 @@ struct RelativePropertySheet {
     SheetTitle title;       // over the property's columns; "just checking" covers H1:I1
     const char* axisTitle;  // the property and its unit
     // The formulas of a table row (as written in A1 names): the property in one of the
-    // columns B to G, and the fuel-gas mixture's in J.
+    // columns B to G, and the fuel-gas mixture in J.
     std::string (*property)(const std::string& column, const std::string& row);
     std::string (*mixture)(const std::string& row);
     const char* specificHeatOf;    // the name whose specific heat column H integrates
