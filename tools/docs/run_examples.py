@@ -34,7 +34,7 @@ def shell_commands(block):
         if not line.startswith(PROMPT):
             at += 1
             continue
-        number, command = block.line + 1 + at, line[len(PROMPT):]
+        number, command = block.line + at, line[len(PROMPT):]
         while command.endswith("\\") and at + 1 < len(block.lines):
             at += 1
             command = command[:-1] + "\n" + block.lines[at]
@@ -69,7 +69,7 @@ def run_shell(project, environment, block):
 
 def run_python(project, block):
     text = "\n".join(block.lines) + "\n"
-    test = doctest.DocTestParser().get_doctest(text, {}, block.heading, block.path, block.line)
+    test = doctest.DocTestParser().get_doctest(text, {}, block.heading, block.path, block.line - 1)
     report = []
     runner = doctest.DocTestRunner(verbose=False)
     cwd = os.getcwd()
