@@ -11,7 +11,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from markdown_files import HEADING, documents, text_outside_blocks  # noqa: E402
+from markdown_files import HEADING, documents, finish, text_outside_blocks  # noqa: E402
 
 LINK = re.compile(r"!?\[[^\]]*\]\(([^)\s]+)(?:\s+\"[^\"]*\")?\)")
 CODE_SPAN = re.compile(r"`[^`]*`")
@@ -55,11 +55,7 @@ def main():
                 if problem:
                     failures += 1
                     print("FAIL %s:%d: link %s: %s" % (path, number, target, problem))
-    if links == 0:
-        print("FAIL no link found in the documents")
-        failures = 1
-    print("%d passed, %d failed" % (links - failures, failures))
-    return 1 if failures else 0
+    return finish(links, failures, "link")
 
 
 if __name__ == "__main__":

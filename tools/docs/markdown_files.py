@@ -61,3 +61,13 @@ def text_outside_blocks(project, path):
         elif inside:
             lines[k] = ""
     return lines
+
+
+def finish(checked, failed, what):
+    """Prints the closing line and gives the exit status; documents with nothing of what
+    a test checks fail it, since then its reading of them has gone wrong."""
+    if checked == 0:
+        print("FAIL no %s found in the documents" % what)
+        failed = 1
+    print("%d passed, %d failed" % (max(checked - failed, 0), failed))
+    return 1 if failed else 0

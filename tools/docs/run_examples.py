@@ -21,7 +21,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from markdown_files import documents, fenced_blocks  # noqa: E402
+from markdown_files import documents, fenced_blocks, finish  # noqa: E402
 
 PROMPT = "$ "
 
@@ -107,11 +107,7 @@ def main():
                 continue
             failed += f
             examples += n
-    if examples == 0:
-        print("FAIL no example found in the documents")
-        failed = 1
-    print("%d passed, %d failed" % (examples - failed, failed))
-    return 1 if failed else 0
+    return finish(examples, failed, "example")
 
 
 if __name__ == "__main__":
