@@ -8,11 +8,14 @@ HEADING = re.compile(r"^#+\s+(.*)$")
 
 
 def documents(project):
-    """Every Markdown file of the project outside the build's folders, as paths relative to it."""
+    """The documents for readers, as paths relative to the project: every README.md, and
+    every Markdown file in docs/. Notes elsewhere are working papers, not held to this."""
     found = []
     for folder, subfolders, files in os.walk(project):
         subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED and not d.startswith("."))
-        found += [os.path.relpath(os.path.join(folder, name), project) for name in sorted(files) if name.endswith(".md")]
+        in_docs = os.path.relpath(folder, project).split(os.sep)[0] == "docs"
+        found += [os.path.relpath(os.path.join(folder, name), project) for name in sorted(files)
+                  if name == "README.md" or (in_docs and name.endswith(".md"))]
     return found
 
 

@@ -4,8 +4,8 @@ the document prints under it.
 
     run_examples.py --path DIR --pythonpath DIR PROJECT_FOLDER
 
-An example is a fenced block in a Markdown file of the project (README.md, addin/,
-docs/, ...):
+An example is a fenced block in one of the project's documents (every README.md, and
+the Markdown files of docs/):
 - a shell example holds lines that begin with "$ ": each such line (with the lines that
   a trailing backslash joins to it) is a command, run by bash in the project folder with
   DIR first on the PATH, and the lines under it, up to the next command, are what it
