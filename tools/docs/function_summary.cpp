@@ -47,8 +47,7 @@ std::string PythonCall(const FunctionRecord& function) {
 }
 
 bool SameArgument(const ArgumentRecord& a, const ArgumentRecord& b) {
-    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.help, b.help) == 0 &&
-           std::strcmp(a.python, b.python) == 0;
+    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.help, b.help) == 0 && std::strcmp(a.python, b.python) == 0;
 }
 
 void PrintFunctions() {
@@ -75,7 +74,8 @@ void PrintMessages() {
     for (const MessageRecord& message : MessageTable) {
         std::string text = Windows1252ToUtf8(message.text);
         for (size_t at; (at = text.find("%s")) != std::string::npos;) text.replace(at, 2, "X");
-        for (size_t at; (at = text.find("%i")) != std::string::npos;) text.replace(at, 2, std::to_string(SubstanceCount()));
+        for (size_t at; (at = text.find("%i")) != std::string::npos;)
+            text.replace(at, 2, std::to_string(SubstanceCount()));
         std::printf("%s\n", text.c_str());
     }
 }
