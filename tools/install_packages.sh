@@ -17,6 +17,7 @@ packages=(
     libreoffice-dev python3-uno                         # the Calc add-in: SDK, tests through UNO
     python3-dev pybind11-dev python3-pybind11 python3-numpy  # the Python module
     python3-build python3-venv python3-matplotlib       # its wheel, the wheel's test, its picture
+    rocketcea                                           # NASA CEA, the reference of the equilibrium tests
 )
 # The shipped 32-bit files run under 32-bit Wine, emulated by qemu-i386
 # (../shared/tools/run32/run32.sh, which builds its preload library with gcc -m32): the
