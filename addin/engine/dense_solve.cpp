@@ -32,46 +32,41 @@ int32_t SolveDense(DenseSystem* s, double* x) {
         s->b[i] *= scale[i];
     }
 
-    int32_t order[MaxDenseUnknowns];  // the unknown in each column after the exchanges
-    for (int32_t j = 0; j < n; ++j) order[j] = j;
+    // Gaussian elimination with row pivoting, column by column. A column without a pivot
+    // above the threshold among the rows left is an unknown the equations leave free.
+    int32_t pivotRow[MaxDenseUnknowns];  // the row that determines each unknown, or -1
+    bool used[MaxDenseUnknowns] = {};
     int32_t rank = 0;
-    for (; rank < n; ++rank) {
-        int32_t row = rank, col = rank;
-        for (int32_t i = rank; i < n; ++i) {
-            for (int32_t j = rank; j < n; ++j) {
-                if (Magnitude(s->a[i][j]) > Magnitude(s->a[row][col])) row = i, col = j;
-            }
-        }
-        if (!(Magnitude(s->a[row][col]) > FreeBelow * largest)) break;
-        for (int32_t j = 0; j < n; ++j) {
-            const double t = s->a[rank][j];
-            s->a[rank][j] = s->a[row][j], s->a[row][j] = t;
-        }
-        const double t = s->b[rank];
-        s->b[rank] = s->b[row], s->b[row] = t;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t row = -1;
+        double best = FreeBelow * largest;
         for (int32_t i = 0; i < n; ++i) {
-            const double u = s->a[i][rank];
-            s->a[i][rank] = s->a[i][col], s->a[i][col] = u;
+            if (!used[i] && Magnitude(s->a[i][k]) > best) best = Magnitude(s->a[i][k]), row = i;
         }
-        const int32_t o = order[rank];
-        order[rank] = order[col], order[col] = o;
-        for (int32_t i = rank + 1; i < n; ++i) {
-            const double factor = s->a[i][rank] / s->a[rank][rank];
-            if (factor == 0) continue;
-            for (int32_t j = rank + 1; j < n; ++j) s->a[i][j] -= factor * s->a[rank][j];
-            s->b[i] -= factor * s->b[rank];
+        pivotRow[k] = row;
+        if (row < 0) continue;
+        used[row] = true;
+        ++rank;
+        const double* pivot = s->a[row];
+        for (int32_t i = 0; i < n; ++i) {
+            if (used[i] || s->a[i][k] == 0) continue;
+            const double factor = s->a[i][k] / pivot[k];
+            double* target = s->a[i];
+            for (int32_t j = k + 1; j < n; ++j) target[j] -= factor * pivot[j];
+            s->b[i] -= factor * s->b[row];
         }
     }
     double y[MaxDenseUnknowns];
-    for (int32_t i = n - 1; i >= 0; --i) {
-        if (i >= rank) {
-            y[i] = 0;
+    for (int32_t k = n - 1; k >= 0; --k) {
+        const int32_t row = pivotRow[k];
+        if (row < 0) {
+            y[k] = 0;
             continue;
         }
-        double sum = s->b[i];
-        for (int32_t j = i + 1; j < rank; ++j) sum -= s->a[i][j] * y[j];
-        y[i] = sum / s->a[i][i];
+        double sum = s->b[row];
+        for (int32_t j = k + 1; j < n; ++j) sum -= s->a[row][j] * y[j];
+        y[k] = sum / s->a[row][k];
     }
-    for (int32_t j = 0; j < n; ++j) x[order[j]] = y[j] * scale[order[j]];
+    for (int32_t k = 0; k < n; ++k) x[k] = y[k] * scale[k];
     return rank;
 }

@@ -13,6 +13,7 @@ constexpr double TraceCeilingLog = -9.210340371976184;   // ln 1e-4: how far a t
 constexpr double MajorStepLog = 2;                       // largest rise of a major gas's logarithm per step
 constexpr double PhaseThreshold = -1e-10;                // g/RT below the elements' potentials that makes a phase form
 constexpr double AdiabaticStart = 3800;                  // K
+constexpr double ScalingAbove = 0.1;                     // steps that change amounts more are followed by a scaling
 
 // The working values of one solution: the system's active species, each substance
 // once, gases and condensed species apart, and what the iteration holds of them.
@@ -263,6 +264,31 @@ double Magnitude(double v) {
     return v < 0 ? -v : v;
 }
 
+// Multiplies every amount by the factor that fits the element moles best in the least
+// squares: far from the solution the steps leave the amounts too large or too small as
+// a whole, which a common factor mends at once where Newton takes several steps.
+void ScaleToElements(Solver* s) {
+    double residual[MaxEquilibriumElements];
+    ElementResidual(*s, residual);
+    double product = 0, square = 0;
+    for (int32_t e = 0; e < s->elements; ++e) {
+        const double held = s->system->elementMoles[e] - residual[e];
+        product += held * s->system->elementMoles[e];
+        square += held * held;
+    }
+    if (!(product > 0 && square > 0)) return;
+    const double factor = product / square, logFactor = NaturalLog(factor);
+    for (int32_t k = 0; k < s->gasCount; ++k) s->logAmount[k] += logFactor, s->amount[k] *= factor;
+    for (int32_t c = 0; c < s->condensedCount; ++c) s->condensedAmount[c] *= factor;
+}
+
+// The gas total, an unknown of the Newton step, is set to the sum of the gases after it.
+void SumGases(Solver* s) {
+    double sum = 0;
+    for (int32_t k = 0; k < s->gasCount; ++k) sum += s->amount[k];
+    if (sum > 0) s->logTotal = NaturalLog(sum);
+}
+
 enum StepOutcome { Continue, Converged, LeftRange };
 
 // One Newton step: solves for the potentials and corrections, damps, updates.
@@ -305,17 +331,13 @@ StepOutcome Step(Solver* s) {
     for (int32_t c = 0; c < s->condensedCount; ++c) total += s->condensedAmount[c];
     double change = Magnitude(dTotal) > Magnitude(dT) ? Magnitude(dTotal) : Magnitude(dT);
     for (int32_t k = 0; k < s->gasCount; ++k) {
-        const double after = s->logAmount[k] + lambda * dLog[k];
-        const double larger = Exponential(after > s->logAmount[k] ? after : s->logAmount[k]);
-        const double weighted = larger * Magnitude(dLog[k]) / total;
-        change = weighted > change ? weighted : change;
-    }
-
-    for (int32_t k = 0; k < s->gasCount; ++k) {
+        const double before = s->amount[k];
         s->logAmount[k] += lambda * dLog[k];
         s->amount[k] = Exponential(s->logAmount[k]);
+        // Weighted by the larger amount: a gas that rises from a trace counts at its new size.
+        const double weighted = (s->amount[k] > before ? s->amount[k] : before) * Magnitude(dLog[k]) / total;
+        change = weighted > change ? weighted : change;
     }
-    s->logTotal += lambda * dTotal;
     bool phaseLeft = false;
     for (int32_t c = 0; c < s->condensedCount; ++c) {
         const int32_t r = layout.condensed[c];
@@ -329,6 +351,8 @@ StepOutcome Step(Solver* s) {
             phaseLeft = true;
         }
     }
+    if (change > ScalingAbove) ScaleToElements(s);
+    SumGases(s);
     int32_t clamped = 0;
     if (s->adiabatic) {
         double t = Exponential(s->logTemperature + lambda * dT);
