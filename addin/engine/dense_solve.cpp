@@ -4,12 +4,8 @@
 
 namespace {
 
-// Pivots below this fraction of the largest scaled entry are rounding noise.
+// Scaled pivots below this are rounding noise: after the scaling no entry exceeds 1.
 constexpr double FreeBelow = 1e-13;
-
-double Magnitude(double v) {
-    return v < 0 ? -v : v;
-}
 
 }  // namespace
 
@@ -20,53 +16,48 @@ int32_t SolveDense(DenseSystem* s, double* x) {
     double scale[MaxDenseUnknowns];
     for (int32_t i = 0; i < n; ++i) {
         double largest = 0;
-        for (int32_t j = 0; j < n; ++j) largest = Magnitude(s->a[i][j]) > largest ? Magnitude(s->a[i][j]) : largest;
+        for (int32_t j = 0; j < n; ++j) largest = std::fmax(largest, std::fabs(s->a[i][j]));
         scale[i] = largest > 0 ? 1 / std::sqrt(largest) : 1;
     }
-    double largest = 0;
     for (int32_t i = 0; i < n; ++i) {
-        for (int32_t j = 0; j < n; ++j) {
-            s->a[i][j] *= scale[i] * scale[j];
-            largest = Magnitude(s->a[i][j]) > largest ? Magnitude(s->a[i][j]) : largest;
-        }
+        for (int32_t j = 0; j < n; ++j) s->a[i][j] *= scale[i] * scale[j];
         s->b[i] *= scale[i];
     }
 
-    // Gaussian elimination with row pivoting, column by column. A column without a pivot
+    // Gaussian elimination with row exchanges, column by column. A column without a pivot
     // above the threshold among the rows left is an unknown the equations leave free.
-    int32_t pivotRow[MaxDenseUnknowns];  // the row that determines each unknown, or -1
-    bool used[MaxDenseUnknowns] = {};
+    int32_t pivotColumn[MaxDenseUnknowns];  // the unknown that row r determines
     int32_t rank = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t row = -1;
-        double best = FreeBelow * largest;
-        for (int32_t i = 0; i < n; ++i) {
-            if (!used[i] && Magnitude(s->a[i][k]) > best) best = Magnitude(s->a[i][k]), row = i;
+    for (int32_t k = 0; k < n && rank < n; ++k) {
+        int32_t row = rank;
+        for (int32_t i = rank + 1; i < n; ++i) {
+            if (std::fabs(s->a[i][k]) > std::fabs(s->a[row][k])) row = i;
         }
-        pivotRow[k] = row;
-        if (row < 0) continue;
-        used[row] = true;
-        ++rank;
-        const double* pivot = s->a[row];
-        for (int32_t i = 0; i < n; ++i) {
-            if (used[i] || s->a[i][k] == 0) continue;
+        if (!(std::fabs(s->a[row][k]) > FreeBelow)) continue;
+        if (row != rank) {
+            for (int32_t j = k; j < n; ++j) {
+                const double t = s->a[rank][j];
+                s->a[rank][j] = s->a[row][j], s->a[row][j] = t;
+            }
+            const double t = s->b[rank];
+            s->b[rank] = s->b[row], s->b[row] = t;
+        }
+        const double* pivot = s->a[rank];
+        for (int32_t i = rank + 1; i < n; ++i) {
             const double factor = s->a[i][k] / pivot[k];
-            double* target = s->a[i];
-            for (int32_t j = k + 1; j < n; ++j) target[j] -= factor * pivot[j];
-            s->b[i] -= factor * s->b[row];
+            if (factor == 0) continue;
+            for (int32_t j = k + 1; j < n; ++j) s->a[i][j] -= factor * pivot[j];
+            s->b[i] -= factor * s->b[rank];
         }
+        pivotColumn[rank++] = k;
     }
-    double y[MaxDenseUnknowns];
-    for (int32_t k = n - 1; k >= 0; --k) {
-        const int32_t row = pivotRow[k];
-        if (row < 0) {
-            y[k] = 0;
-            continue;
-        }
-        double sum = s->b[row];
-        for (int32_t j = k + 1; j < n; ++j) sum -= s->a[row][j] * y[j];
-        y[k] = sum / s->a[row][k];
+    for (int32_t j = 0; j < n; ++j) x[j] = 0;
+    for (int32_t r = rank - 1; r >= 0; --r) {
+        const int32_t k = pivotColumn[r];
+        double sum = s->b[r];
+        for (int32_t j = k + 1; j < n; ++j) sum -= s->a[r][j] * x[j];
+        x[k] = sum / s->a[r][k];
     }
-    for (int32_t k = 0; k < n; ++k) x[k] = y[k] * scale[k];
+    for (int32_t j = 0; j < n; ++j) x[j] *= scale[j];
     return rank;
 }

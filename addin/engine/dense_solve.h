@@ -13,7 +13,7 @@ struct DenseSystem {
 
 // Solves a x = b into x, a symmetric, scaling each row and column by the root of the
 // row's largest entry first (the rows of a trace element are as small as its amount) and
-// eliminating column by column with row pivoting. An unknown whose column offers no
+// eliminating column by column with row exchanges. An unknown whose column offers no
 // pivot above a rounding threshold is left free and set to 0: an element whose balance
 // follows from the others' gives no equation of its own. Returns how many unknowns were
 // determined.

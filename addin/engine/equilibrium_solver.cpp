@@ -13,6 +13,10 @@ constexpr double TraceCeilingLog = -9.210340371976184;   // ln 1e-4: how far a t
 constexpr double MajorStepLog = 2;                       // largest rise of a major gas's logarithm per step
 constexpr double PhaseThreshold = -1e-10;                // g/RT below the elements' potentials that makes a phase form
 constexpr double AdiabaticStart = 3800;                  // K
+constexpr int32_t StallSteps = 10;                        // steps without convergence after which a phase may enter
+constexpr double RelativeBelow = 1e-6;                   // steps after a change this small solve for the potentials' change
+constexpr int32_t KeepPhasesFor = 6;                     // the first steps, too rough to let a phase leave
+constexpr int32_t EmptyStepsToLeave = 3;                 // steps a condensed species may stay at 0 before it leaves
 constexpr double ScalingAbove = 0.1;                     // steps that change amounts more are followed by a scaling
 
 // The working values of one solution: the system's active species, each substance
@@ -32,7 +36,7 @@ struct Solver {
     int32_t gas[MaxEquilibriumSpecies];  // positions in the system
     double logAmount[MaxEquilibriumSpecies], amount[MaxEquilibriumSpecies];
     double gibbs[MaxEquilibriumSpecies], enthalpy[MaxEquilibriumSpecies], heat[MaxEquilibriumSpecies];
-    double logTotal;                     // ln n: the gas total, an unknown of its own
+    double logTotal;                     // ln n: the gas total, an unknown of the step
 
     int32_t condensedCount;
     int32_t condensed[MaxEquilibriumSpecies];
@@ -42,6 +46,9 @@ struct Solver {
     double condensedGibbs[MaxEquilibriumSpecies], condensedEnthalpy[MaxEquilibriumSpecies],
         condensedHeat[MaxEquilibriumSpecies];
 
+    int32_t steps;
+    double lastChange;  // the last step's change, as the convergence test weighs it
+    int32_t emptySteps[MaxEquilibriumSpecies];  // consecutive steps that ended below 0
     double potential[MaxEquilibriumElements];  // the last step's element potentials, pi = -lambda/RT
     int32_t clampedAt;                         // the bound the temperature was held at in the last step, else 0
 };
@@ -114,6 +121,7 @@ void Start(Solver* s) {
         if (sp.condensed) {
             s->condensed[s->condensedCount] = i;
             s->present[s->condensedCount] = false;
+            s->emptySteps[s->condensedCount] = 0;
             s->condensedAmount[s->condensedCount++] = 0;
         } else {
             s->gas[s->gasCount++] = i;
@@ -124,6 +132,8 @@ void Start(Solver* s) {
     for (int32_t k = 0; k < s->gasCount; ++k) s->logAmount[k] = share, s->amount[k] = Exponential(share);
     for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = 0;
     s->clampedAt = 0;
+    s->steps = 0;
+    s->lastChange = 1;
 }
 
 bool Holds(const SystemSpecies& sp, int32_t element) {
@@ -157,6 +167,16 @@ bool PlaceCondensedCarriers(Solver* s, int32_t* member) {
     return true;
 }
 
+// A condensed species among the starting amounts is present from the start with its
+// amount, where it exists: without it the gases may not be able to hold the elements in
+// the proportions given (graphite added to a hydrocarbon), and no step could converge.
+void PlaceCondensedReactants(Solver* s) {
+    for (int32_t c = 0; c < s->condensedCount; ++c) {
+        const SystemSpecies& sp = SpeciesOf(*s, s->condensed[c]);
+        if (s->exists[c] && sp.moles > 0) s->present[c] = true, s->condensedAmount[c] = sp.moles;
+    }
+}
+
 // The unknowns' places in the Newton system.
 struct Layout {
     int32_t condensed[MaxEquilibriumSpecies];  // the row of each present condensed species, else -1
@@ -175,62 +195,55 @@ Layout LayOut(const Solver& s) {
     return layout;
 }
 
-// Adds v at (i, j) and, off the diagonal, at (j, i): the matrix is symmetric.
-void AddSymmetric(DenseSystem* m, int32_t i, int32_t j, double v) {
-    m->a[i][j] += v;
-    if (i != j) m->a[j][i] += v;
-}
-
 // The reduced Newton equations: one row per element balance, per present condensed
 // species, for the gas total and, adiabatic, for the enthalpy. mu holds each gas's
-// chemical potential over RT; residual each element's missing moles.
+// chemical potential over RT; residual each element's missing moles. The matrix is
+// symmetric: the element block is summed whole, the columns beyond it are mirrored.
 void Assemble(const Solver& s, const Layout& layout, const double* mu, const double* residual, DenseSystem* m) {
     m->size = layout.size;
     for (int32_t i = 0; i < layout.size; ++i) {
         m->b[i] = 0;
         for (int32_t j = 0; j < layout.size; ++j) m->a[i][j] = 0;
     }
+    // The gas total equals the sum of the gases (SumGases): its own terms vanish.
     const int32_t n = layout.total, t = layout.temperature;
-    double gasSum = 0;
+    double enthalpySum = 0, heatSum = 0, enthalpyMu = 0;
     for (int32_t k = 0; k < s.gasCount; ++k) {
         const SystemSpecies& sp = SpeciesOf(s, s.gas[k]);
         const double amount = s.amount[k], h = s.enthalpy[k];
-        gasSum += amount;
         for (int32_t p = 0; p < sp.places; ++p) {
             const int32_t i = sp.column[p];
             const double an = sp.atoms[p] * amount;
-            for (int32_t q = 0; q <= p; ++q) AddSymmetric(m, i, sp.column[q], an * sp.atoms[q]);
-            AddSymmetric(m, i, n, an);
+            for (int32_t q = 0; q < sp.places; ++q) m->a[i][sp.column[q]] += an * sp.atoms[q];
+            m->a[i][n] += an;
             m->b[i] += an * mu[k];
-            if (t >= 0) AddSymmetric(m, i, t, an * h);
+            if (t >= 0) m->a[i][t] += an * h;
         }
-        m->a[n][n] += amount;
         m->b[n] += amount * mu[k];
-        if (t >= 0) {
-            AddSymmetric(m, n, t, amount * h);
-            m->a[t][t] += amount * (s.heat[k] + h * h);
-            m->b[t] += amount * h * (mu[k] - 1);
-        }
-    }
-    if (n >= 0) {
-        const double total = Exponential(s.logTotal);
-        m->a[n][n] -= total;
-        m->b[n] += total - gasSum;
+        enthalpySum += amount * h;
+        heatSum += amount * (s.heat[k] + h * h);
+        enthalpyMu += amount * h * (mu[k] - 1);
     }
     for (int32_t e = 0; e < s.elements; ++e) m->b[e] += residual[e];
     for (int32_t c = 0; c < s.condensedCount; ++c) {
         const int32_t r = layout.condensed[c];
         if (r < 0) continue;
         const SystemSpecies& sp = SpeciesOf(s, s.condensed[c]);
-        for (int32_t p = 0; p < sp.places; ++p) AddSymmetric(m, sp.column[p], r, sp.atoms[p]);
+        for (int32_t p = 0; p < sp.places; ++p) m->a[sp.column[p]][r] = sp.atoms[p];
         m->b[r] = s.condensedGibbs[c];
-        if (t >= 0) {
-            AddSymmetric(m, r, t, s.condensedEnthalpy[c]);
-            m->a[t][t] += s.condensedAmount[c] * s.condensedHeat[c];
-            m->b[t] -= s.condensedAmount[c] * s.condensedEnthalpy[c];
-        }
+        if (t < 0) continue;
+        m->a[r][t] = s.condensedEnthalpy[c];
+        heatSum += s.condensedAmount[c] * s.condensedHeat[c];
+        enthalpyMu -= s.condensedAmount[c] * s.condensedEnthalpy[c];
     }
-    if (t >= 0) m->b[t] += s.reactantEnthalpy / s.temperature;
+    if (t >= 0) {
+        if (n >= 0) m->a[n][t] = enthalpySum;
+        m->a[t][t] = heatSum;
+        m->b[t] = enthalpyMu + s.reactantEnthalpy / s.temperature;
+    }
+    for (int32_t i = 0; i < layout.size; ++i) {
+        for (int32_t j = i + 1 > s.elements ? i + 1 : s.elements; j < layout.size; ++j) m->a[j][i] = m->a[i][j];
+    }
 }
 
 // The missing moles of each element, and the largest as a fraction of the element moles.
@@ -293,6 +306,7 @@ enum StepOutcome { Continue, Converged, LeftRange };
 
 // One Newton step: solves for the potentials and corrections, damps, updates.
 StepOutcome Step(Solver* s) {
+    ++s->steps;
     double mu[MaxEquilibriumSpecies];
     for (int32_t k = 0; k < s->gasCount; ++k) mu[k] = s->gibbs[k] + s->logPressure + s->logAmount[k] - s->logTotal;
     double residual[MaxEquilibriumElements];
@@ -300,9 +314,19 @@ StepOutcome Step(Solver* s) {
     const Layout layout = LayOut(*s);
     DenseSystem m;
     Assemble(*s, layout, mu, residual, &m);
+    // Near the solution the step is solved for the change of the potentials: where the
+    // equations leave a direction free (two elements that only trace species tell apart,
+    // as carbon and oxygen in carbon dioxide alone), the potentials keep their values
+    // instead of jumping to arbitrary ones.
+    const bool relative = s->lastChange < RelativeBelow;
+    if (relative) {
+        for (int32_t i = 0; i < layout.size; ++i) {
+            for (int32_t e = 0; e < s->elements; ++e) m.b[i] -= m.a[i][e] * s->potential[e];
+        }
+    }
     double x[MaxDenseUnknowns];
     SolveDense(&m, x);
-    for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = x[e];
+    for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = x[e] += relative ? s->potential[e] : 0;
     const double dTotal = layout.total >= 0 ? x[layout.total] : 0;
     const double dT = layout.temperature >= 0 ? x[layout.temperature] : 0;
 
@@ -338,18 +362,22 @@ StepOutcome Step(Solver* s) {
         const double weighted = (s->amount[k] > before ? s->amount[k] : before) * Magnitude(dLog[k]) / total;
         change = weighted > change ? weighted : change;
     }
-    bool phaseLeft = false;
+    bool heldAtZero = false;
     for (int32_t c = 0; c < s->condensedCount; ++c) {
         const int32_t r = layout.condensed[c];
         if (r < 0) continue;
         const double weighted = Magnitude(x[r]) / total;
         change = weighted > change ? weighted : change;
         s->condensedAmount[c] += lambda * x[r];
-        if (s->condensedAmount[c] < 0) {  // the phase cannot hold: it leaves
-            s->condensedAmount[c] = 0;
-            s->present[c] = false;
-            phaseLeft = true;
+        if (s->condensedAmount[c] >= 0) {
+            s->emptySteps[c] = 0;
+            continue;
         }
+        // Held at 0 for a few steps, as the gases it trades with may first have to rise
+        // from traces; a phase that still cannot hold leaves.
+        s->condensedAmount[c] = 0;
+        heldAtZero = true;
+        if (++s->emptySteps[c] >= EmptyStepsToLeave && s->steps >= KeepPhasesFor) s->present[c] = false;
     }
     if (change > ScalingAbove) ScaleToElements(s);
     SumGases(s);
@@ -363,10 +391,11 @@ StepOutcome Step(Solver* s) {
         if (clamped != 0 && clamped == s->clampedAt) return LeftRange;
         // A condensed species that left with the temperature may have held an element
         // alone; without another carrier the balances cannot close and the steps run out.
-        PlaceCondensedCarriers(s, &member);
+        if (s->condensedCount > 0) PlaceCondensedCarriers(s, &member);
     }
     s->clampedAt = clamped;
-    const bool converged = !phaseLeft && lambda == 1 && change <= s->options->tolerance &&
+    s->lastChange = change;
+    const bool converged = !heldAtZero && lambda == 1 && change <= s->options->tolerance &&
                            balance <= s->options->tolerance;
     return converged ? Converged : Continue;
 }
@@ -386,11 +415,13 @@ bool AddPhase(Solver* s) {
     if (best < 0) return false;
     s->present[best] = true;
     s->condensedAmount[best] = 0;
+    s->emptySteps[best] = 0;
     return true;
 }
 
 EquilibriumResult Iterate(Solver* s) {
     EquilibriumResult result = {StatusOk, 0, 0};
+    int32_t unsettled = 0;  // steps since a phase last entered
     while (result.iterations < s->options->maxIterations) {
         ++result.iterations;
         const StepOutcome outcome = Step(s);
@@ -399,7 +430,15 @@ EquilibriumResult Iterate(Solver* s) {
             result.member = s->clampedAt < 0 ? s->lowestMember : s->highestMember;
             return result;
         }
-        if (outcome == Converged && !AddPhase(s)) return result;
+        if (outcome == Converged) {
+            if (!AddPhase(s)) return result;
+            unsettled = 0;
+        } else if (++unsettled == StallSteps) {
+            // Steps that do not settle may lack a phase that the gases cannot replace
+            // (the carbon of a rich mixture): the potentials found so far choose one.
+            AddPhase(s);
+            unsettled = 0;
+        }
     }
     result.status = StatusNotConverged;
     return result;
@@ -425,6 +464,7 @@ EquilibriumResult Failure(int32_t code, int32_t member) {
 
 EquilibriumResult Solve(Solver* s, EquilibriumState* state) {
     int32_t member = 0;
+    PlaceCondensedReactants(s);
     if (!PlaceCondensedCarriers(s, &member)) return Failure(StatusTemperatureOutOfRange, member);
     const EquilibriumResult result = Iterate(s);
     if (result.status == StatusOk) Report(*s, state);
