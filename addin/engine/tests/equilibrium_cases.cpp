@@ -53,7 +53,9 @@ void Run(const std::vector<std::string>& fields) {
     std::vector<double> fractions(moles.size());
     double temperature = t;
     if (adiabatic) temperature = EquilibriumTemperature(names.data(), moles.data(), t, p);
-    if (EngineStatus.code == StatusOk) Equilibrium(names.data(), moles.data(), temperature, p, fractions.data());
+    if (!adiabatic || EngineStatus.code == StatusOk) {
+        Equilibrium(names.data(), moles.data(), temperature, p, fractions.data());
+    }
     const int32_t steps = Iterations(adiabatic, names.data(), moles.data(), t, p);
     std::printf("%d\t%d\t%d\t%.17g", EngineStatus.code, EngineStatus.member, steps, temperature);
     for (size_t i = 0; i < fractions.size(); ++i) std::printf("\t%.17g", EngineStatus.code == StatusOk ? fractions[i] : NoValue);
