@@ -40,7 +40,8 @@ struct EquilibriumIteration {
 
     double potential[MaxEquilibriumElements];  // the last step's element potentials, -lambda/RT
     int32_t steps;
-    double lastChange;  // the last step's change, as the convergence test weighs it
+    double lastChange;           // the last step's change of the amounts, as the convergence test weighs it
+    double lastTemperatureStep;  // the last step's change of ln T
     int32_t clampedAt;  // the bound (-1 lowest, 1 highest) the last step held the temperature at, else 0
 };
 

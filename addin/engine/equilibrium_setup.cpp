@@ -39,6 +39,7 @@ void StartIteration(EquilibriumIteration* s) {
     for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = 0;
     s->steps = 0;
     s->lastChange = 1;
+    s->lastTemperatureStep = 0;
     s->clampedAt = 0;
 }
 

@@ -11,6 +11,7 @@ constexpr double ScalingAbove = 0.1;        // a step that changes the amounts m
 constexpr double RelativeBelow = 1e-6;      // after a step that changes them less, the potentials' change is solved for
 constexpr int32_t KeepPhasesFor = 6;        // the first steps, too rough to let a phase leave
 constexpr int32_t EmptyStepsToLeave = 3;    // steps in a row a condensed species may end below 0 before it leaves
+constexpr double JunctionGap = 1e-6;        // ln T: the widest gap between intervals a flame may settle in
 
 double Magnitude(double v) {
     return v < 0 ? -v : v;
@@ -241,7 +242,7 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     double total = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) total += s->amount[k];
     for (int32_t c = 0; c < s->condensedCount; ++c) total += s->condensedAmount[c];
-    double change = Larger(Magnitude(dTotal), Magnitude(dT));
+    double change = Magnitude(dTotal);
     for (int32_t k = 0; k < s->gasCount; ++k) {
         const double before = s->amount[k];
         s->logAmount[k] += lambda * dLog[k];
@@ -253,8 +254,14 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     if (change > ScalingAbove) ScaleToElements(s);
     SumGases(s);
     if (s->adiabatic && UpdateTemperature(s, lambda * dT)) return StepLeftRange;
+    // Where the data's intervals join, their enthalpies differ slightly: a flame whose
+    // temperature lies in that gap sends the steps back and forth across the junction by
+    // the gap's width, and that is as settled as the data allows.
+    const bool settled = Magnitude(dT) <= s->options->tolerance ||
+                         (Magnitude(dT) <= JunctionGap && dT * s->lastTemperatureStep < 0);
+    s->lastTemperatureStep = dT;
     s->lastChange = change;
-    const bool converged =
-        !held && lambda == 1 && change <= s->options->tolerance && balance <= s->options->tolerance;
+    const bool converged = !held && lambda == 1 && settled && change <= s->options->tolerance &&
+                           balance <= s->options->tolerance;
     return converged ? StepConverged : StepTaken;
 }

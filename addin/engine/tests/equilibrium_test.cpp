@@ -336,6 +336,18 @@ TEST(Equilibrium, SolvesListsWithoutFreedom) {
     }
 }
 
+// A gas that cannot react keeps its temperature, also where two of its intervals join and
+// their enthalpies differ by a little: the steps settle in that gap.
+TEST(Equilibrium, SettlesAFlameAtAJunctionOfIntervals) {
+    for (const char* gas : {"N2", "H2O", "Ar", "CO2"}) {
+        const Problem inert({gas}, {1});
+        for (double t : {1000.0, 6000.0}) {
+            EXPECT_NEAR(inert.FlameTemperature(t, 100), t, 1e-3) << gas << " " << t;
+            EXPECT_EQ(EngineStatus.code, StatusOk) << gas << " " << t;
+        }
+    }
+}
+
 // Ions form from neutral air when the list holds carriers of both charges, and the
 // charges cancel.
 TEST(Equilibrium, BalancesChargeAmongIons) {
@@ -349,6 +361,31 @@ TEST(Equilibrium, BalancesChargeAmongIons) {
     ASSERT_EQ(EngineStatus.code, StatusOk);
     EXPECT_EQ(y[5], 0);
     EXPECT_EQ(y[6], 0);
+}
+
+
+// Inputs no worksheet should send still end in a status or a solution, never a crash.
+TEST(Equilibrium, AnswersHostileInputsWithAStatus) {
+    const Problem air({"N2", "O2", "NO", "N", "O"}, {3.7278, 1, 0, 0, 0});
+    const double inf = INFINITY;
+    for (double t : {std::nan(""), inf, -inf, 0.0, -300.0, 1e300}) {
+        air.Fractions(t, 100);
+        EXPECT_EQ(EngineStatus.code, StatusTemperatureOutOfRange) << t;
+        EXPECT_EQ(air.FlameTemperature(t, 100), NoValue) << t;
+        EXPECT_EQ(EngineStatus.code, StatusTemperatureOutOfRange) << t;
+    }
+    const Problem empty;
+    EXPECT_EQ(empty.FlameTemperature(300, 100), NoValue);
+    EXPECT_EQ(EngineStatus.code, StatusNoElements);
+    const Problem strange({std::string(255, 'A').c_str(), "\xB0\xFF\x80H2O"}, {1, 1});
+    strange.Fractions(300, 100);
+    EXPECT_EQ(EngineStatus.code, StatusNotFound);
+    // Amounts 600 orders of magnitude apart, the smallest subnormal: only nitrogen counts.
+    const Problem extreme({"N2", "O2", "NO", "Ar"}, {1e300, 4.9e-324, 0, 1e-300});
+    EXPECT_NEAR(extreme.Fractions(2000, 100)[0], 1, 1e-12);
+    EXPECT_EQ(EngineStatus.code, StatusOk);
+    EXPECT_NEAR(extreme.FlameTemperature(1000, 100), 1000, 1e-6);
+    EXPECT_EQ(EngineStatus.code, StatusOk);
 }
 
 }  // namespace
