@@ -16,7 +16,7 @@ int32_t SolveDense(DenseSystem* s, double* x) {
     double scale[MaxDenseUnknowns];
     for (int32_t i = 0; i < n; ++i) {
         double largest = 0;
-        for (int32_t j = 0; j < n; ++j) largest = std::fmax(largest, std::fabs(s->a[i][j]));
+        for (int32_t j = 0; j < n; ++j) largest = std::fabs(s->a[i][j]) > largest ? std::fabs(s->a[i][j]) : largest;
         scale[i] = largest > 0 ? 1 / std::sqrt(largest) : 1;
     }
     for (int32_t i = 0; i < n; ++i) {
