@@ -9,8 +9,8 @@
 // are one potential per element, the amount of each condensed species present, the
 // logarithm of the gas total and, for the adiabatic problem, the logarithm of the
 // temperature, whatever the number of species; each gas follows from them. Steps are
-// damped so that no major gas changes by more than a factor e^2 and no trace gas rises
-// past 1e-4 in one step, and the temperature by at most e^0.4.
+// damped so that no major gas rises by more than a factor e^2, no trace gas past 1e-4
+// and the temperature by no more than a factor e^0.4 in one step.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,11 @@ struct EquilibriumOptions {
     int32_t maxIterations = 100;
     // Converged when, in one undamped step, no species changes by more than this
     // fraction of all moles (each gas's change of logarithm weighted by its mole
-    // fraction), the logarithms of the gas total and the temperature by no more than
-    // this, and every element balance holds to this fraction of the element moles.
+    // fraction), the logarithm of the gas total by no more than this, every element
+    // balance holds to this fraction of the element moles, and the logarithm of the
+    // temperature changes by no more than this or, where the flame lies in the gap at a
+    // junction of two intervals of the data, goes back and forth across it by less than
+    // 1e-6.
     double tolerance = 1e-11;
 };
 
