@@ -12,6 +12,7 @@
 
 #include "addin/data/species_table.h"
 #include "addin/data/substance_runs.h"
+#include "addin/engine/equilibrium.h"
 #include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
@@ -183,6 +184,29 @@ void TwelveGasEntropyOverAHundredThousandTemperatures(benchmark::State& state) {
     }
 }
 BENCHMARK(TwelveGasEntropyOverAHundredThousandTemperatures)->Unit(benchmark::kMillisecond);
+
+// Methane burnt in air at phi 1 and 1 atm among 17 species, as bench/cea_bench.py gives
+// it to NASA's CEA: each call resolves the names, builds the system and solves from the
+// start. The flame's composition at 2000 K, and its adiabatic temperature from 298.15 K.
+const char* const MethaneAirNames[] = {"CH4", "CO2", "H2O", "N2", "O2", "CO",  "H2",  "OH",  "H",  "O",
+                                       "NO",  "N",   "Ar",  "HO2", "NO2", "N2O", "HCO", nullptr};
+const double MethaneAirMoles[] = {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892, 0, 0, 0, 0};
+
+void MethaneAirEquilibrium(benchmark::State& state) {
+    double fractions[17];
+    for (auto _ : state) {
+        Equilibrium(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
+        benchmark::DoNotOptimize(fractions);
+    }
+}
+BENCHMARK(MethaneAirEquilibrium)->Unit(benchmark::kMicrosecond);
+
+void MethaneAirFlameTemperature(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EquilibriumTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
+    }
+}
+BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual report, then the medians against the floor's.
 class RatioReporter : public benchmark::ConsoleReporter {
