@@ -10,26 +10,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "addin/engine/elementary_tables.h"
+#include "addin/engine/float_bits.h"
 
 namespace {
 
 constexpr mpfr_prec_t Precision = 256;
-
-uint64_t BitsOf(double x) {
-    uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double FromBits(uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 // A high-precision number that frees itself.
 struct Big {

@@ -12,33 +12,25 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "addin/engine/elementary_functions.h"
+#include "addin/engine/float_bits.h"
 
 namespace {
 
 constexpr double MaxError = 0.52;     // ulp, both functions
 constexpr size_t WorstKept = 100;     // worst cases per range in the golden file
 constexpr size_t SampleKept = 200;    // random arguments per range in the golden file
-
-uint64_t BitsOf(double x) {
-    uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double FromBits(uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 // splitmix64: a fixed sequence of 64-bit numbers.
 struct Random {
@@ -120,7 +112,9 @@ struct Outcome {
 class Measure {
 public:
     Measure() {
-        mpfr_inits2(200, exact_, difference_, static_cast<mpfr_ptr>(nullptr));
+        // 80 bits: the exact value to 2^-27 of a last place, which is all an error needs.
+        mpfr_init2(exact_, 80);
+        mpfr_init2(difference_, 80);
         mpfr_init2(argument_, 53);
     }
     ~Measure() { mpfr_clears(exact_, difference_, argument_, static_cast<mpfr_ptr>(nullptr)); }
@@ -177,16 +171,32 @@ std::string GoldenLine(const char* function, const Outcome& o) {
     return line;
 }
 
-// Measures one function over its special values and ranges, prints a line per range and
-// adds the function's golden lines; returns whether every error is within MaxError.
-bool MeasureFunction(const Function& f, uint64_t count, Measure& measure, std::vector<std::string>& golden) {
+// What one function's measurement leaves: its report, its golden lines, its verdict.
+struct FunctionResult {
+    std::string report;
+    std::vector<std::string> golden;
     bool within = true;
+};
+
+void Print(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Print(std::string& out, const char* format, ...) {
+    char line[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    out += line;
+}
+
+// Measures one function over its special values and ranges, with a line per range.
+void MeasureFunction(const Function& f, uint64_t count, FunctionResult& out) {
+    Measure measure;
     for (const double x : f.specials) {
         const Outcome o = measure.Of(f, x);
-        golden.push_back(GoldenLine(f.name, o));
+        out.golden.push_back(GoldenLine(f.name, o));
         if (!(o.error <= MaxError)) {
-            std::printf("%s(%.17g) = %.17g: %g ulp\n", f.name, x, o.y, o.error);
-            within = false;
+            Print(out.report, "%s(%.17g) = %.17g: %g ulp\n", f.name, x, o.y, o.error);
+            out.within = false;
         }
     }
     Random random{0x4B656C766172616E};  // "Kelvaran"
@@ -196,16 +206,17 @@ bool MeasureFunction(const Function& f, uint64_t count, Measure& measure, std::v
         RangeResult result;
         const uint64_t n = static_cast<uint64_t>(static_cast<double>(count) * range.weight);
         for (uint64_t i = 0; i < n; ++i) Keep(result, measure.Of(f, range.Draw(random)));
-        std::printf("%-4s %-36s %12" PRIu64 " %10.4f %24.17g %12" PRIu64 "\n", f.name, range.name, result.count,
-                    result.largest.error, result.largest.x, result.notNearest);
+        Print(out.report, "%-4s %-36s %12" PRIu64 " %10.4f %24.17g %12" PRIu64 "\n", f.name, range.name,
+              result.count, result.largest.error, result.largest.x, result.notNearest);
         largest = std::max(largest, result.largest.error);
         total += result.count;
         std::sort(result.worst.begin(), result.worst.end(), LargerError);
-        for (const Outcome& o : result.worst) golden.push_back(GoldenLine(f.name, o));
-        for (const Outcome& o : result.sample) golden.push_back(GoldenLine(f.name, o));
+        for (const Outcome& o : result.worst) out.golden.push_back(GoldenLine(f.name, o));
+        for (const Outcome& o : result.sample) out.golden.push_back(GoldenLine(f.name, o));
     }
-    std::printf("%-4s %-36s %12" PRIu64 " %10.4f\n\n", f.name, "all", total, largest);
-    return within && largest <= MaxError;
+    Print(out.report, "%-4s %-36s %12" PRIu64 " %10.4f\n\n", f.name, "all", total, largest);
+    out.within = out.within && largest <= MaxError;
+    mpfr_free_cache();  // this thread's constants, so that a leak check finds nothing left
 }
 
 bool WriteGolden(const char* path, uint64_t count, const std::vector<std::string>& lines) {
@@ -239,14 +250,22 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // One thread per function: MPFR keeps its state per thread.
+    const std::vector<Function> functions = Functions();
+    std::vector<FunctionResult> results(functions.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < functions.size(); ++i) {
+        threads.emplace_back(MeasureFunction, std::cref(functions[i]), count, std::ref(results[i]));
+    }
+    for (std::thread& thread : threads) thread.join();
     bool within = true;
     std::vector<std::string> goldenLines;
-    {
-        Measure measure;
-        std::printf("%-4s %-36s %12s %10s %24s %12s\n", "", "range", "arguments", "max ulp", "at", "not nearest");
-        for (const Function& f : Functions()) within = MeasureFunction(f, count, measure, goldenLines) && within;
+    std::printf("%-4s %-36s %12s %10s %24s %12s\n", "", "range", "arguments", "max ulp", "at", "not nearest");
+    for (const FunctionResult& result : results) {
+        std::printf("%s", result.report.c_str());
+        goldenLines.insert(goldenLines.end(), result.golden.begin(), result.golden.end());
+        within = within && result.within;
     }
-    mpfr_free_cache();  // MPFR's constants, so that a leak check finds nothing left
     if (golden != nullptr && !WriteGolden(golden, count, goldenLines)) return 1;
     std::printf("%s: every error at most %.2f ulp\n", within ? "passed" : "FAILED", MaxError);
     return within ? 0 : 1;

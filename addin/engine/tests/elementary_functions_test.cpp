@@ -8,20 +8,9 @@
 #include <limits>
 
 #include "addin/engine/elementary_functions.h"
+#include "addin/engine/float_bits.h"
 
 namespace {
-
-uint64_t Bits(double x) {
-    uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double Value(uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 struct GoldenCase {
     const char* function;
@@ -42,10 +31,10 @@ TEST(ElementaryFunctions, GiveTheGoldenFilesBits) {
     int checked = 0;
     for (const GoldenCase& c : GoldenCases) {
         const bool log = std::strcmp(c.function, "NaturalLog") == 0;
-        const double y = log ? NaturalLog(Value(c.argument)) : Exponential(Value(c.argument));
-        EXPECT_EQ(Bits(y), c.result) << c.function << "(" << Value(c.argument) << " [" << std::hex << c.argument
-                                     << "]) = " << std::dec << y << " [" << std::hex << Bits(y) << "], not "
-                                     << Value(c.result) << " [" << c.result << "]";
+        const double y = log ? NaturalLog(FromBits(c.argument)) : Exponential(FromBits(c.argument));
+        EXPECT_EQ(BitsOf(y), c.result) << c.function << "(" << FromBits(c.argument) << " [" << std::hex << c.argument
+                                     << "]) = " << std::dec << y << " [" << std::hex << BitsOf(y) << "], not "
+                                     << FromBits(c.result) << " [" << c.result << "]";
         ++checked;
     }
     EXPECT_GT(checked, 2000);
@@ -57,7 +46,7 @@ const double Smallest = std::numeric_limits<double>::denorm_min();
 // Where the answer is known exactly, and what the reductions have to get right at the
 // ends of their ranges.
 TEST(NaturalLog, EdgesAndSpecialValues) {
-    EXPECT_EQ(Bits(NaturalLog(1)), 0u) << "+0, not -0";
+    EXPECT_EQ(BitsOf(NaturalLog(1)), 0u) << "+0, not -0";
     EXPECT_EQ(NaturalLog(0), -Infinity);
     EXPECT_EQ(NaturalLog(-0.0), -Infinity);
     EXPECT_EQ(NaturalLog(Infinity), Infinity);
@@ -89,7 +78,7 @@ TEST(Exponential, EdgesAndSpecialValues) {
     EXPECT_EQ(Exponential(-740), 0x55p-1074);
     EXPECT_EQ(Exponential(-745), Smallest);
     EXPECT_EQ(Exponential(-746), 0);
-    EXPECT_EQ(Bits(Exponential(-1e300)), 0u);
+    EXPECT_EQ(BitsOf(Exponential(-1e300)), 0u);
 }
 
 // Each function undoes the other within what the two roundings allow.

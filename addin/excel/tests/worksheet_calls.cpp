@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "addin/engine/elementary_functions.h"
+#include "addin/engine/float_bits.h"
 #include "addin/engine/thermo_constants.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/host/host_api.h"
@@ -329,12 +330,6 @@ const GoldenCase GoldenCases[] = {
 #undef LOG
 #undef EXP
 };
-
-double FromBits(uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 // A pressure in the accepted range whose ratio to the reference pressure, as the entropy
 // works it out, is the ratio given; 0 where there is none.
