@@ -27,6 +27,7 @@ struct LogTableEntry {
 };
 extern const LogTableEntry LogTable[LogTableSize];
 extern const LogTableEntry LogNearOneTable[LogTableSize];
+extern const double LogNearOneExcess[LogTableSize];  // c·(1/c) - 1 of LogNearOneTable
 constexpr int LogSeriesTerms = 5, LogNearOneSeriesTerms = 6;
 extern const double LogSeries[LogSeriesTerms];                // (ln(1 + r) - r)/r^2 by powers of r
 extern const double LogNearOneSeries[LogNearOneSeriesTerms];  // the same, closer for the wider r there

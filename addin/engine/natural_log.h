@@ -30,11 +30,11 @@ inline bool NaturalLogOfSpecial(double x, uint64_t* bits, double* result) {
 // ln z for z in [LogRangeStart, 2 LogRangeStart), where the result can be as small as
 // z - 1, so every part must be exact: 1/c has 10 bits, r = e + a with e = c·(1/c) - 1
 // and a = (z - c)·(1/c) both exact, and entry.high, -ln(1/c) + e, adds to a exactly.
-inline double NaturalLogNearOne(double z, const LogTableEntry& entry) {
+inline double NaturalLogNearOne(double z, const LogTableEntry& entry, double e) {
     const double a = (z - entry.centre) * entry.inverse;
     const double hi = entry.high + a, lo1 = (entry.high - hi) + a;
     const double* s = LogNearOneSeries;  // within 2^-75 for |r| <= 2^-8.7
-    const double r = (entry.centre * entry.inverse - 1) + a;
+    const double r = e + a;
     const double r2 = r * r, r4 = r2 * r2;
     const double series = r2 * (s[0] + s[1] * r) + r4 * ((s[2] + s[3] * r) + r2 * (s[4] + s[5] * r));
     return hi + ((lo1 + entry.low) + series);
@@ -50,7 +50,7 @@ inline double NaturalLogNearOne(double z, const LogTableEntry& entry) {
     const uint64_t index = (offset >> LogIndexShift) % LogTableSize;
     const int32_t k = static_cast<int32_t>(static_cast<int64_t>(offset) >> 52);
     const double z = FromBits(bits - (offset & (uint64_t(0xFFF) << 52)));
-    if (k == 0) return NaturalLogNearOne(z, LogNearOneTable[index]);
+    if (k == 0) return NaturalLogNearOne(z, LogNearOneTable[index], LogNearOneExcess[index]);
 
     // |ln x| > 0.32: r, out by less than 2^-52.4 of itself from the rounding of 1/c, and
     // r + lo, rounded to 2^-63, are both out by less than 2^-7 of the result's last

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "addin/engine/elementary_tables.h"
 #include "addin/engine/float_bits.h"
@@ -107,6 +108,7 @@ void WriteLogNearOneTable(std::FILE* out) {
                  "// of -log(1/c)\n",
                  LogInverseBits, LogHighExponent);
     std::fprintf(out, "const LogTableEntry LogNearOneTable[LogTableSize] = {\n");
+    std::string excesses;
     for (uint64_t i = 0; i < LogTableSize; ++i) {
         const double centre = LogCentre(i), inverse = LogInverse(i, LogInverseBits);
         Big logOfC, product;
@@ -132,8 +134,13 @@ void WriteLogNearOneTable(std::FILE* out) {
                 "c or 1/c has too many bits", i);
         std::fprintf(out, "    {%a, %a, %a, %a},\n", centre, inverse, high + excess + 0.0,
                      Remainder(logOfC.v, high) + 0.0);  // + 0.0: 0, not -0, for c = 1
+        char text[40];
+        std::snprintf(text, sizeof text, "    %a,\n", excess + 0.0);
+        excesses += text;
     }
     std::fprintf(out, "};\n\n");
+    std::fprintf(out, "// c·(1/c) - 1 of LogNearOneTable, apart: a row of five doubles costs more to index\n");
+    std::fprintf(out, "const double LogNearOneExcess[LogTableSize] = {\n%s};\n\n", excesses.c_str());
 }
 
 void WriteExpTable(std::FILE* out) {
