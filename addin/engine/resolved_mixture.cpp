@@ -1,0 +1,55 @@
+#include "resolved_mixture.h"
+
+#include "engine_status.h"
+#include "mixture_evaluation.h"
+#include "species_properties.h"
+
+namespace {
+
+// The members as a source for the rules of mixture_evaluation.h.
+struct ResolvedMembers {
+    ResolvedMixture* mixture;
+
+    bool Has(int32_t i) const { return i < mixture->count; }
+    double Fraction(int32_t i) const { return mixture->members[i].fraction; }
+    double Weight(int32_t i, int32_t* code) const {
+        *code = mixture->members[i].code;
+        return mixture->members[i].weight;
+    }
+    const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
+        return ResolvedInterval(mixture->members[i].records, temperature, code);
+    }
+    double PressureLog(int32_t i, double pressure) const { return mixture->members[i].pressureLog.Of(pressure); }
+};
+
+}  // namespace
+
+void ResolveMixture(const char* const* names, const double* fractions, int32_t count, MixtureMember* members,
+                    ResolvedMixture* mixture) {
+    for (int32_t i = 0; i < count; ++i) {
+        MixtureMember& member = members[i];
+        member.fraction = fractions[i];
+        member.weight = MolecularWeight(names[i]);
+        member.code = EngineStatus.code;
+        member.records.count = 0;
+        if (member.code == StatusOk) ResolveSpecies(names[i], &member.records);
+        member.pressureLog = PressureLogCache();
+    }
+    mixture->count = count;
+    mixture->members = members;
+}
+
+double ResolvedMixtureSpecificHeat(ResolvedMixture* mixture, double temperature) {
+    ResolvedMembers members{mixture};
+    return MixtureSpecificHeatOf(members, temperature);
+}
+
+double ResolvedMixtureEnthalpy(ResolvedMixture* mixture, double temperature) {
+    ResolvedMembers members{mixture};
+    return MixtureEnthalpyOf(members, temperature);
+}
+
+double ResolvedMixtureEntropy(ResolvedMixture* mixture, double temperature, double pressure) {
+    ResolvedMembers members{mixture};
+    return MixtureEntropyOf(members, temperature, pressure);
+}

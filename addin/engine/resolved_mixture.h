@@ -1,0 +1,33 @@
+// A mixture whose names are looked up once, then evaluated at many temperatures and
+// pressures: the results and statuses of MixtureSpecificHeat, MixtureEnthalpy and
+// MixtureEntropy for the same lists at each, from the same rules (mixture_evaluation.h).
+// The members live in the caller's storage, one per name: the engine allocates nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "resolved_species.h"
+
+struct MixtureMember {
+    double fraction;
+    int32_t code;   // MolecularWeight's status for the name
+    double weight;  // and its value, g/mol
+    SpeciesMatches records;  // none when the weight's status is not StatusOk
+    PressureLogCache pressureLog;  // of the member's partial pressure
+};
+
+struct ResolvedMixture {
+    int32_t count;
+    MixtureMember* members;
+};
+
+// names holds count names (a null entry after them is not needed), fractions one per name;
+// members has room for count.
+void ResolveMixture(const char* const* names, const double* fractions, int32_t count, MixtureMember* members,
+                    ResolvedMixture* mixture);
+
+// Each sets EngineStatus, with the failing member's position, as the operation of the same
+// name does for the lists.
+double ResolvedMixtureSpecificHeat(ResolvedMixture* mixture, double temperature);
+double ResolvedMixtureEnthalpy(ResolvedMixture* mixture, double temperature);
+double ResolvedMixtureEntropy(ResolvedMixture* mixture, double temperature, double pressure);
