@@ -46,6 +46,16 @@ XLOPER ExcelValues::Array(int rows, int columns, std::vector<XLOPER> cells) {
     return value;
 }
 
+XLOPER ExcelValues::RangeBeyondArrays(int64_t rows, int64_t columns) {
+    XLOPER value = Typed(xltypeSRef);
+    value.val.sref.count = 1;
+    value.val.sref.ref.rwFirst = 0;
+    value.val.sref.ref.rwLast = static_cast<uint16_t>((rows < 65536 ? rows : 65536) - 1);
+    value.val.sref.ref.colFirst = 0;
+    value.val.sref.ref.colLast = static_cast<uint8_t>((columns < 256 ? columns : 256) - 1);
+    return value;
+}
+
 const char* ExcelValues::Name(const std::string& bytes) {
     return texts_.emplace_back(bytes).c_str();
 }

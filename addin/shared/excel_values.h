@@ -25,6 +25,12 @@ public:
     // rows x columns cells, row by row; the cells are copied.
     XLOPER Array(int rows, int columns, std::vector<XLOPER> cells);
 
+    // A block too large for an array (more than 65535 rows, a 16-bit count), as Excel
+    // hands such a range to an argument registered as a reference: a reference, here of
+    // the most rows and columns one can address (65536 and 256). Its cells are not kept:
+    // a list refuses it for its size without reading them (argument_lists.h).
+    static XLOPER RangeBeyondArrays(int64_t rows, int64_t columns);
+
     // A zero-terminated copy, for an argument registered as a string.
     const char* Name(const std::string& bytes);
 

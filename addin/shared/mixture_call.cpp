@@ -1,0 +1,87 @@
+#include "mixture_call.h"
+
+#include <cstdlib>
+
+#include "addin/engine/thermo_constants.h"
+#include "worksheet_results.h"
+
+MixtureCall::~MixtureCall() {
+    std::free(block);
+}
+
+namespace {
+
+// Whether the lists fail the check that gives this message.
+bool ListsFail(Message check, const MixtureCall& call) {
+    switch (check) {
+        case NamesNotString: return call.nameCells < 0;
+        case TooManySubstances: return call.nameCells > MostListCells;
+        case TooFewSubstances: return call.names.rows * call.names.columns < 2;
+        case FractionsNotValue: return call.fractionCells < 0;
+        case TooManyFractions: return call.fractionCells > MostListCells;
+        case TooFewFractions: return call.fractions.rows * call.fractions.columns < 2;
+        case RowsDiffer: return call.fractions.rows != call.names.rows;
+        case ColumnsDiffer: return call.fractions.columns != call.names.columns;
+        default: return false;
+    }
+}
+
+Message FirstFailingListCheck(const MixtureCall& call) {
+    const MessageList messages = call.function->messages;
+    for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
+        if (ListsFail(messages[k], call)) return messages[k];
+    }
+    return MessageCount;
+}
+
+// Storage for every member; false when memory is exhausted.
+bool MemberStorage(MixtureCall& call, int count, MixtureMember** members) {
+    *members = call.inRecord;
+    if (count <= MembersInRecord) return true;
+    call.block = static_cast<MixtureMember*>(std::malloc(size_t(count) * sizeof(MixtureMember)));
+    *members = call.block;
+    return call.block != nullptr;
+}
+
+}  // namespace
+
+void PrepareMixture(const FunctionRecord& function, LPXLOPER names, LPXLOPER mfrac, bool lookUp, MixtureCall& call) {
+    call.function = &function;
+    call.nameCells = ReadNameList(names, call.names);
+    call.fractionCells = ReadNumberList(mfrac, call.fractions);
+    call.listRefusal = FirstFailingListCheck(call);
+    if (!lookUp || call.listRefusal != MessageCount) return;
+    const int count = call.names.rows * call.names.columns;
+    MixtureMember* members;
+    // Out of memory, the names count as not read, as when their list could not be held.
+    if (!MemberStorage(call, count, &members)) {
+        call.listRefusal = TooFewSubstances;
+        return;
+    }
+    ResolveMixture(call.names.pointers, call.fractions.values, count, members, &call.mixture);
+}
+
+LPXLOPER RefuseArguments(const MixtureCall& call, double pressure) {
+    const MessageList messages = call.function->messages;
+    for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
+        const Message check = messages[k];
+        const bool fails = check == PressureOutOfRange ? !PressureInRange(pressure) : check == call.listRefusal;
+        if (fails) return TextResult("%s", MessageText(check));
+    }
+    return nullptr;
+}
+
+LPXLOPER MixtureSpecificHeatAt(MixtureCall& call, double temperature) {
+    if (LPXLOPER refusal = RefuseArguments(call)) return refusal;
+    return MixtureResult(ResolvedMixtureSpecificHeat(&call.mixture, temperature), call.names.pointers);
+}
+
+LPXLOPER MixtureEnthalpyAt(MixtureCall& call, double temperature) {
+    if (LPXLOPER refusal = RefuseArguments(call)) return refusal;
+    return MixtureResult(ResolvedMixtureEnthalpy(&call.mixture, temperature), call.names.pointers);
+}
+
+LPXLOPER MixtureEntropyAt(MixtureCall& call, double temperature, double pressure) {
+    if (LPXLOPER refusal = RefuseArguments(call, pressure)) return refusal;
+    return MixtureResult(ResolvedMixtureEntropy(&call.mixture, temperature, pressure), call.names.pointers);
+}
