@@ -3,8 +3,11 @@
 // at many temperatures (resolved_mixture.h). A member source answers, for position i,
 // whether there is a member there, its fraction, the molecular weight of its name with
 // MolecularWeight's status, the record that holds a temperature with FindInterval's
-// status, and ln(p/ReferencePressure) of a partial pressure. Whatever the source, the
-// statuses come in the same order and the values are the same expressions.
+// status; for entropy, the sum of the fractions (or the first negative one), the member's
+// partial pressure and ln(p/ReferencePressure) of it. A resolved source may keep what does
+// not change from one call to the next, as long as it gives the same numbers. Whatever
+// the source, the statuses come in the same order and the values are the same
+// expressions.
 #pragma once
 
 #include <cmath>
@@ -59,14 +62,29 @@ double MixtureEnthalpyOf(Members& members, double temperature) {
 // Each member at its partial pressure; one whose partial pressure is below the lowest
 // accepted is left out before its temperatures are consulted. Every fraction's sign is
 // known before any name is looked up.
+
+// The sum of the fractions, in list order, or the position of the first negative one in
+// *negative (else -1): the first pass of the entropy.
+template <class Members>
+double SumOfFractions(const Members& members, int32_t* negative) {
+    *negative = -1;
+    double fractionSum = 0;
+    for (int32_t i = 0; members.Has(i); ++i) {
+        if (members.Fraction(i) < 0) {
+            *negative = i;
+            return 0;
+        }
+        fractionSum += members.Fraction(i);
+    }
+    return fractionSum;
+}
+
 template <class Members>
 double MixtureEntropyOf(Members& members, double temperature, double pressure) {
     if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
-    double fractionSum = 0;
-    for (int32_t i = 0; members.Has(i); ++i) {
-        if (members.Fraction(i) < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
-        fractionSum += members.Fraction(i);
-    }
+    int32_t negative;
+    const double fractionSum = members.FractionSum(&negative);
+    if (negative >= 0) return SetStatus(StatusNegativeFraction, negative, NoValue);
     if (!(fractionSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
     // A sum that overflows leaves no partial pressure to compute; the result is no number,
     // as for the other mixtures when their sums overflow.
@@ -79,7 +97,7 @@ double MixtureEntropyOf(Members& members, double temperature, double pressure) {
         int32_t code;
         const double weight = members.Weight(i, &code);
         if (code != StatusOk) return SetStatus(code, i, NoValue);
-        const double partialPressure = PartialPressure(pressure, fraction, fractionSum);
+        const double partialPressure = members.PartialPressure(i, pressure, fractionSum);
         if (partialPressure < LowestPressure) continue;
         // The single-species entropy's own order: its pressure, then its name.
         if (!PressureInRange(partialPressure)) return SetStatus(StatusPressureOutOfRange, i, NoValue);

@@ -26,6 +26,10 @@ struct NamedMembers {
     const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
         return FindInterval(names[i], temperature, code);
     }
+    double FractionSum(int32_t* negative) const { return SumOfFractions(*this, negative); }
+    double PartialPressure(int32_t i, double pressure, double fractionSum) const {
+        return ::PartialPressure(pressure, fractions[i], fractionSum);
+    }
     double PressureLog(int32_t, double pressure) const { return NaturalLog(pressure / ReferencePressure); }
 };
 

@@ -1,5 +1,7 @@
 #include "resolved_mixture.h"
 
+#include <limits>
+
 #include "engine_status.h"
 #include "mixture_evaluation.h"
 #include "species_properties.h"
@@ -19,6 +21,18 @@ struct ResolvedMembers {
     const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
         return ResolvedInterval(mixture->members[i].records, temperature, code);
     }
+    double FractionSum(int32_t* negative) const {
+        *negative = mixture->negative;
+        return mixture->fractionSum;
+    }
+    double PartialPressure(int32_t i, double pressure, double fractionSum) const {
+        MixtureMember& member = mixture->members[i];
+        if (!(pressure == member.totalPressure)) {
+            member.totalPressure = pressure;
+            member.partialPressure = ::PartialPressure(pressure, member.fraction, fractionSum);
+        }
+        return member.partialPressure;
+    }
     double PressureLog(int32_t i, double pressure) const { return mixture->members[i].pressureLog.Of(pressure); }
 };
 
@@ -33,10 +47,12 @@ void ResolveMixture(const char* const* names, const double* fractions, int32_t c
         member.code = EngineStatus.code;
         member.records.count = 0;
         if (member.code == StatusOk) ResolveSpecies(names[i], &member.records);
+        member.totalPressure = std::numeric_limits<double>::quiet_NaN();
         member.pressureLog = PressureLogCache();
     }
     mixture->count = count;
     mixture->members = members;
+    mixture->fractionSum = SumOfFractions(ResolvedMembers{mixture}, &mixture->negative);
 }
 
 double ResolvedMixtureSpecificHeat(ResolvedMixture* mixture, double temperature) {

@@ -13,12 +13,18 @@ struct MixtureMember {
     int32_t code;   // MolecularWeight's status for the name
     double weight;  // and its value, g/mol
     SpeciesMatches records;  // none when the weight's status is not StatusOk
-    PressureLogCache pressureLog;  // of the member's partial pressure
+    // Its partial pressure at the last total pressure, and the logarithm of that, so that
+    // a run of values at one pressure computes them once.
+    double totalPressure;
+    double partialPressure;
+    PressureLogCache pressureLog;
 };
 
 struct ResolvedMixture {
     int32_t count;
     MixtureMember* members;
+    double fractionSum;  // the sum of the fractions, as the entropy takes it
+    int32_t negative;    // the position of the first negative fraction, else -1
 };
 
 // names holds count names (a null entry after them is not needed), fractions one per name;

@@ -8,12 +8,6 @@ void ResolveName(const char* name, ResolvedSpecies* species) {
     species->pressureLog = PressureLogCache();
 }
 
-const SpeciesInterval* ResolvedInterval(const SpeciesMatches& records, double temperature, int32_t* code) {
-    const SpeciesInterval* record = IntervalOf(records, temperature);
-    *code = record != nullptr ? StatusOk : records.count > 0 ? StatusTemperatureOutOfRange : StatusNotFound;
-    return record;
-}
-
 double ResolvedSpecificHeat(const ResolvedSpecies& species, double temperature) {
     int32_t code;
     const SpeciesInterval* r = ResolvedInterval(species.records, temperature, &code);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "elementary_functions.h"
+#include "engine_status.h"
 #include "species_lookup.h"
 #include "thermo_constants.h"
 
@@ -32,7 +33,11 @@ void ResolveName(const char* name, ResolvedSpecies* species);
 
 // The record of the resolved name that holds T, or null with *code StatusNotFound (the
 // name is in no record) or StatusTemperatureOutOfRange, as FindInterval reports them.
-const SpeciesInterval* ResolvedInterval(const SpeciesMatches& records, double temperature, int32_t* code);
+inline const SpeciesInterval* ResolvedInterval(const SpeciesMatches& records, double temperature, int32_t* code) {
+    const SpeciesInterval* record = IntervalOf(records, temperature);
+    *code = record != nullptr ? StatusOk : records.count > 0 ? StatusTemperatureOutOfRange : StatusNotFound;
+    return record;
+}
 
 // Each sets EngineStatus as the operation of the same name does.
 double ResolvedSpecificHeat(const ResolvedSpecies& species, double temperature);

@@ -26,12 +26,22 @@ bool ListsFail(Message check, const MixtureCall& call) {
     }
 }
 
-Message FirstFailingListCheck(const MixtureCall& call) {
+// Finds the first check of the lists that fails and where the pressure is checked, so
+// that each element tests its pressure alone.
+void MakeListChecks(MixtureCall& call) {
     const MessageList messages = call.function->messages;
-    for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
-        if (ListsFail(messages[k], call)) return messages[k];
+    const int checks = ArgumentCheckCount(messages);
+    call.pressureCheckAt = -1;
+    call.listRefusalAt = checks;
+    call.listRefusal = MessageCount;
+    for (int k = 0; k < checks; ++k) {
+        if (messages[k] == PressureOutOfRange) {
+            call.pressureCheckAt = k;
+        } else if (call.listRefusal == MessageCount && ListsFail(messages[k], call)) {
+            call.listRefusal = messages[k];
+            call.listRefusalAt = k;
+        }
     }
-    return MessageCount;
 }
 
 // Storage for every member; false when memory is exhausted.
@@ -49,25 +59,24 @@ void PrepareMixture(const FunctionRecord& function, LPXLOPER names, LPXLOPER mfr
     call.function = &function;
     call.nameCells = ReadNameList(names, call.names);
     call.fractionCells = ReadNumberList(mfrac, call.fractions);
-    call.listRefusal = FirstFailingListCheck(call);
+    MakeListChecks(call);
     if (!lookUp || call.listRefusal != MessageCount) return;
     const int count = call.names.rows * call.names.columns;
     MixtureMember* members;
     // Out of memory, the names count as not read, as when their list could not be held.
     if (!MemberStorage(call, count, &members)) {
-        call.listRefusal = TooFewSubstances;
+        call.names.rows = call.names.columns = 0;
+        MakeListChecks(call);
         return;
     }
     ResolveMixture(call.names.pointers, call.fractions.values, count, members, &call.mixture);
 }
 
 LPXLOPER RefuseArguments(const MixtureCall& call, double pressure) {
-    const MessageList messages = call.function->messages;
-    for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
-        const Message check = messages[k];
-        const bool fails = check == PressureOutOfRange ? !PressureInRange(pressure) : check == call.listRefusal;
-        if (fails) return TextResult("%s", MessageText(check));
-    }
+    const bool pressureFails = call.pressureCheckAt >= 0 && !PressureInRange(pressure);
+    if (pressureFails && call.pressureCheckAt < call.listRefusalAt) return TextResult("%s", MessageText(PressureOutOfRange));
+    if (call.listRefusal != MessageCount) return TextResult("%s", MessageText(call.listRefusal));
+    if (pressureFails) return TextResult("%s", MessageText(PressureOutOfRange));
     return nullptr;
 }
 

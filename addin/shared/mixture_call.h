@@ -20,7 +20,11 @@ struct MixtureCall {
     int nameCells = 0;                    // ReadNameList's count
     int fractionCells = 0;                // ReadNumberList's count
     Message listRefusal = MessageCount;   // the first check of the lists that fails, if any
-    ResolvedMixture mixture = {0, nullptr};
+    // Where the function's checks of its own arguments test the pressure (-1 for none) and
+    // the lists' refusal (past the checks for none), in the record's order.
+    int pressureCheckAt = -1;
+    int listRefusalAt = 0;
+    ResolvedMixture mixture = {0, nullptr, 0, -1};
     MixtureMember* block = nullptr;       // the members of a long list, else null
     MixtureMember inRecord[MembersInRecord];
 

@@ -76,8 +76,9 @@ def _is_real(x):
     return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_))
 
 
-def _not_real(what, value, holding=None):
-    found = type(value).__name__ if holding is None else "a sequence holding %s" % type(holding).__name__
+def _not_real(what, value, *holding):
+    """The TypeError for a value, or for a sequence holding the element given."""
+    found = "a sequence holding %s" % type(holding[0]).__name__ if holding else type(value).__name__
     if isinstance(value, np.ndarray) and value.dtype.kind != "O":
         found = "an array of %s" % value.dtype
     return TypeError("%s must be a real number or an array of real numbers (bool excluded), not %s" % (what, found))
