@@ -62,7 +62,7 @@ std::string CodePageName(py::handle name) {
 
 // A sequence as a column of cells, the form of a range of one column. An empty sequence
 // is one empty cell, as a range cannot be empty; one longer than a column of an array
-// holds is what Excel hands for such a range, which the lists refuse for its length.
+// holds becomes what Excel hands for such a range, which the lists refuse for its length.
 XLOPER Column(const py::list& items, ExcelValues& values) {
     std::vector<XLOPER> cells;
     for (const py::handle item : items) {
@@ -73,8 +73,7 @@ XLOPER Column(const py::list& items, ExcelValues& values) {
         }
     }
     if (cells.empty()) cells.push_back(ExcelValues::Typed(xltypeNil));
-    if (cells.size() > size_t(MostListCells)) return ExcelValues::RangeBeyondArrays(int64_t(cells.size()), 1);
-    return values.Array(static_cast<int>(cells.size()), 1, cells);
+    return values.Array(int64_t(cells.size()), 1, std::move(cells));
 }
 
 // Walks the elements of a shape in C order with a pointer into each of its arrays, each

@@ -37,7 +37,8 @@ XLOPER ExcelValues::Text(const std::string& bytes) {
     return value;
 }
 
-XLOPER ExcelValues::Array(int rows, int columns, std::vector<XLOPER> cells) {
+XLOPER ExcelValues::Array(int64_t rows, int64_t columns, std::vector<XLOPER> cells) {
+    if (rows > UINT16_MAX || columns > UINT16_MAX) return RangeBeyondArrays(rows, columns);
     std::vector<XLOPER>& stored = arrays_.emplace_back(std::move(cells));
     XLOPER value = Typed(xltypeMulti);
     value.val.array.lparray = stored.data();

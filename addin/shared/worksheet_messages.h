@@ -34,15 +34,15 @@ constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"
             "pressure below " KELVARAN_LOWEST " or above " KELVARAN_HIGHEST " kPa", OutOfRangeError)                              \
     MESSAGE(NamesNotString, "name(s) not string",                                                                                 \
             "names is neither a range nor an array: a number or text typed directly, or missing", BadMixtureError)                \
-    MESSAGE(TooFewSubstances, "<2 substances", "fewer than 2 names, or a cell of names that is not text", BadMixtureError)        \
     MESSAGE(TooManySubstances, ">" KELVARAN_MOST_CELLS " substances",                                                            \
             "more than " KELVARAN_MOST_CELLS " cells of names, the most one column of an XLOPER array holds", BadMixtureError)   \
+    MESSAGE(TooFewSubstances, "<2 substances", "fewer than 2 names, or a cell of names that is not text", BadMixtureError)        \
     MESSAGE(FractionsNotValue, "mol.frac. not value",                                                                             \
             "mfrac is neither a range nor an array: a number or text typed directly, or missing", BadMixtureError)                \
-    MESSAGE(TooFewFractions, "<2 mol.frac",                                                                                       \
-            "fewer than 2 fractions, or a cell of fractions that is not a number", BadMixtureError)                               \
     MESSAGE(TooManyFractions, ">" KELVARAN_MOST_CELLS " mol.frac",                                                                \
             "more than " KELVARAN_MOST_CELLS " cells of fractions, the most one column of an XLOPER array holds", BadMixtureError)\
+    MESSAGE(TooFewFractions, "<2 mol.frac",                                                                                       \
+            "fewer than 2 fractions, or a cell of fractions that is not a number", BadMixtureError)                               \
     MESSAGE(RowsDiffer, "#rows<>match", "names and fractions have different numbers of rows", BadMixtureError)                    \
     MESSAGE(ColumnsDiffer, "#cols<>match", "names and fractions have different numbers of columns", BadMixtureError)              \
     MESSAGE(NegativeFraction, "mol.frac[%s]<0", "the member's mole fraction is negative", BadMixtureError)                        \
