@@ -73,7 +73,8 @@ XLOPER Column(const py::list& items, ExcelValues& values) {
         }
     }
     if (cells.empty()) cells.push_back(ExcelValues::Typed(xltypeNil));
-    return values.Array(int64_t(cells.size()), 1, std::move(cells));
+    const int64_t rows = int64_t(cells.size());
+    return values.Array(rows, 1, std::move(cells));
 }
 
 // Walks the elements of a shape in C order with a pointer into each of its arrays, each

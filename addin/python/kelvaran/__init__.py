@@ -73,7 +73,8 @@ def _name(value, what):
 
 
 def _is_real(x):
-    return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_))
+    # numpy counts a timedelta64 among its integers; a duration is no temperature.
+    return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64))
 
 
 def _not_real(what, value, *holding):
