@@ -126,6 +126,7 @@ public:
     }
 
     bool CheckNow() {
+        if (knowsThread_ && !mainThread_) return false;
         py::gil_scoped_acquire python;
         if (!knowsThread_) {
             knowsThread_ = true;
@@ -203,7 +204,6 @@ void TakeNumbers(Arguments& arguments, const BroadcastWalk& walk) {
 struct Failure {
     py::ssize_t index = -1;
     std::string text;
-    bool notFound = false;
 };
 
 // Evaluates every element, the worksheet lock held and Python's lock let go: the prepared
@@ -232,7 +232,7 @@ bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, do
         values[i] = std::numeric_limits<double>::quiet_NaN();
         const std::string text = result->xltype == xltypeStr ? CountedText(result->val.str) : "";
         const bool notFound = MessageOf(function, text) == NotFound;
-        if (failure.index < 0 || notFound) failure = {i, text, notFound};
+        if (failure.index < 0 || notFound) failure = {i, text};
         if (!nanOnError || notFound) break;
     }
     return true;

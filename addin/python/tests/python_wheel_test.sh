@@ -23,6 +23,7 @@ import numpy as np
 import kelvaran
 
 assert kelvaran.__file__.startswith(__import__("sys").prefix), kelvaran.__file__
+assert kelvaran.__version__ == __import__("importlib.metadata").metadata.version("kelvaran"), kelvaran.__version__
 assert kelvaran.enthalpy("H2O", 1000) == -11979.908972124556
 assert kelvaran.molecular_weight("CO") == 28.0101
 assert kelvaran.mixture_entropy(["Methane", "Ethane"], [0.9, 0.1], np.array([1000.0]))[0] == 14.867611146205896
