@@ -41,18 +41,27 @@ constexpr PreparedForm PreparedForms[] = {
      [](PreparedCall& c, const ArgumentValue* a) { return MixtureEntropyAt(c.mixture, a[2].number, a[3].number); }},
 };
 
-constexpr bool Registers(const FunctionRecord* function, const char* letters) {
-    if (function == nullptr) return false;
+// The place in FunctionTable of the function of exactly that name, or -1.
+constexpr int FunctionNamed(const char* name) {
+    for (int i = 0; i < FunctionCount; ++i) {
+        if (SameBytes(FunctionTable[i].name, name)) return i;
+    }
+    return -1;
+}
+
+constexpr bool Registers(int place, const char* letters) {
+    if (place < 0) return false;
+    const ArgumentList arguments = FunctionTable[place].arguments;
     int k = 0;
     for (; letters[k] != '\0'; ++k) {
-        if (k >= function->arguments.count || function->arguments[k].type != letters[k]) return false;
+        if (k >= arguments.count || arguments[k].type != letters[k]) return false;
     }
-    return k == function->arguments.count;
+    return k == arguments.count;
 }
 
 constexpr bool EveryFormReadsItsFunctionsArguments() {
     for (const PreparedForm& form : PreparedForms) {
-        if (!Registers(FindFunctionRecord(form.function), form.letters)) return false;
+        if (!Registers(FunctionNamed(form.function), form.letters)) return false;
     }
     return true;
 }
@@ -63,7 +72,7 @@ static_assert(EveryFormReadsItsFunctionsArguments(),
 
 bool Prepare(const FunctionRecord& function, const ArgumentValue* arguments, PreparedCall* call) {
     for (const PreparedForm& form : PreparedForms) {
-        if (FindFunctionRecord(form.function) != &function) continue;
+        if (!SameBytes(form.function, function.name)) continue;
         call->form = &form;
         form.prepare(function, arguments, call);
         return true;
