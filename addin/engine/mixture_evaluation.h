@@ -3,8 +3,8 @@
 // at many temperatures (resolved_mixture.h). A member source answers, for position i,
 // whether there is a member there, its fraction, the molecular weight of its name with
 // MolecularWeight's status, the record that holds a temperature with FindInterval's
-// status; for entropy, the sum of the fractions (or the first negative one), the member's
-// partial pressure and ln(p/ReferencePressure) of it. A resolved source may keep what does
+// status; for entropy, what CheckEntropyFractions finds of the pressure and the
+// fractions, the member's partial pressure and ln(p/ReferencePressure) of it. A resolved source may keep what does
 // not change from one call to the next, as long as it gives the same numbers. Whatever
 // the source, the statuses come in the same order and the values are the same
 // expressions.
@@ -60,32 +60,15 @@ double MixtureEnthalpyOf(Members& members, double temperature) {
 }
 
 // Each member at its partial pressure; one whose partial pressure is below the lowest
-// accepted is left out before its temperatures are consulted. Every fraction's sign is
-// known before any name is looked up.
-
-// The sum of the fractions, in list order, or the position of the first negative one in
-// *negative (else -1): the first pass of the entropy.
-template <class Members>
-double SumOfFractions(const Members& members, int32_t* negative) {
-    *negative = -1;
-    double fractionSum = 0;
-    for (int32_t i = 0; members.Has(i); ++i) {
-        if (members.Fraction(i) < 0) {
-            *negative = i;
-            return 0;
-        }
-        fractionSum += members.Fraction(i);
-    }
-    return fractionSum;
-}
+// accepted is left out before its temperatures are consulted. The pressure and every
+// fraction's sign are known before any name is looked up.
 
 template <class Members>
 double MixtureEntropyOf(Members& members, double temperature, double pressure) {
-    if (!PressureInRange(pressure)) return SetStatus(StatusPressureOutOfRange, 0, NoValue);
-    int32_t negative;
-    const double fractionSum = members.FractionSum(&negative);
-    if (negative >= 0) return SetStatus(StatusNegativeFraction, negative, NoValue);
-    if (!(fractionSum > 0)) return SetStatus(StatusMolesNotPositive, 0, NoValue);
+    double fractionSum;
+    int32_t failed;
+    const int32_t code = members.CheckFractions(pressure, &fractionSum, &failed);
+    if (code != StatusOk) return SetStatus(code, failed, NoValue);
     // A sum that overflows leaves no partial pressure to compute; the result is no number,
     // as for the other mixtures when their sums overflow.
     if (std::isinf(fractionSum)) return SetStatus(StatusOk, 0, fractionSum);

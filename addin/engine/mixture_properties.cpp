@@ -26,7 +26,9 @@ struct NamedMembers {
     const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
         return FindInterval(names[i], temperature, code);
     }
-    double FractionSum(int32_t* negative) const { return SumOfFractions(*this, negative); }
+    int32_t CheckFractions(double pressure, double* fractionSum, int32_t* failed) const {
+        return CheckEntropyFractions(names, fractions, pressure, fractionSum, failed);
+    }
     double PartialPressure(int32_t i, double pressure, double fractionSum) const {
         return ::PartialPressure(pressure, fractions[i], fractionSum);
     }

@@ -5,6 +5,7 @@
 #include "engine_status.h"
 #include "mixture_evaluation.h"
 #include "species_properties.h"
+#include "weighted_mean.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ struct ResolvedMembers {
     const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
         return ResolvedInterval(mixture->members[i].records, temperature, code);
     }
-    double FractionSum(int32_t* negative) const {
-        *negative = mixture->negative;
-        return mixture->fractionSum;
+    int32_t CheckFractions(double pressure, double* fractionSum, int32_t* failed) const {
+        *fractionSum = mixture->fractionSum;
+        *failed = PressureInRange(pressure) ? mixture->fractionMember : 0;
+        return PressureInRange(pressure) ? mixture->fractionCode : StatusPressureOutOfRange;
     }
     double PartialPressure(int32_t i, double pressure, double fractionSum) const {
         MixtureMember& member = mixture->members[i];
@@ -38,9 +40,10 @@ struct ResolvedMembers {
 
 }  // namespace
 
-void ResolveMixture(const char* const* names, const double* fractions, int32_t count, MixtureMember* members,
+void ResolveMixture(const char* const* names, const double* fractions, MixtureMember* members,
                     ResolvedMixture* mixture) {
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t count = 0;
+    for (int32_t i = 0; names[i] != nullptr; ++i, ++count) {
         MixtureMember& member = members[i];
         member.fraction = fractions[i];
         member.weight = MolecularWeight(names[i]);
@@ -52,7 +55,8 @@ void ResolveMixture(const char* const* names, const double* fractions, int32_t c
     }
     mixture->count = count;
     mixture->members = members;
-    mixture->fractionSum = SumOfFractions(ResolvedMembers{mixture}, &mixture->negative);
+    mixture->fractionCode = CheckEntropyFractions(names, fractions, ReferencePressure, &mixture->fractionSum,
+                                                  &mixture->fractionMember);
 }
 
 double ResolvedMixtureSpecificHeat(ResolvedMixture* mixture, double temperature) {

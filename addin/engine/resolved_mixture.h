@@ -23,13 +23,16 @@ struct MixtureMember {
 struct ResolvedMixture {
     int32_t count;
     MixtureMember* members;
-    double fractionSum;  // the sum of the fractions, as the entropy takes it
-    int32_t negative;    // the position of the first negative fraction, else -1
+    // What CheckEntropyFractions finds of the fractions at a pressure in range: a status,
+    // the member it names, the sum of the fractions.
+    int32_t fractionCode;
+    int32_t fractionMember;
+    double fractionSum;
 };
 
-// names holds count names (a null entry after them is not needed), fractions one per name;
-// members has room for count.
-void ResolveMixture(const char* const* names, const double* fractions, int32_t count, MixtureMember* members,
+// names is ended by a null entry, as the mixture operations take it, fractions holds one
+// per name; members has room for one per name.
+void ResolveMixture(const char* const* names, const double* fractions, MixtureMember* members,
                     ResolvedMixture* mixture);
 
 // Each sets EngineStatus, with the failing member's position, as the operation of the same

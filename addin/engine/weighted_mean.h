@@ -1,9 +1,13 @@
-// How a mixture weighs its members, shared by the mixture properties and the temperatures
-// found from them: a temperature found for a mixture value is only right if it is found
-// on the very sum the mixture functions compute.
+// How a mixture weighs its members and what it checks first, shared by the mixture
+// properties and the temperatures found from them: a temperature found for a mixture
+// value is only right if it is found on the very sum the mixture functions compute, and
+// its arguments fail as theirs do.
 #pragma once
 
 #include <cstdint>
+
+#include "engine_status.h"
+#include "thermo_constants.h"
 
 // The weighted mean of the members' values, summed in list order. A mixture in which a
 // single member carries weight is that member: its own value comes back, not (w*v)/w,
@@ -30,4 +34,18 @@ inline double PartialPressure(double pressure, double fraction, double fractionS
     if (fraction == fractionSum) return pressure;
     const double partial = (pressure * fraction) / fractionSum;
     return partial < pressure ? partial : pressure;
+}
+
+// What MixtureEntropy checks before it looks at any name, in its order: the pressure, the
+// sign of every fraction, their sum. StatusOk with the sum in *fractionSum, else the
+// failing status with the member's position in *member.
+inline int32_t CheckEntropyFractions(const char* const* names, const double* fractions, double pressure,
+                                     double* fractionSum, int32_t* member) {
+    *member = 0, *fractionSum = 0;
+    if (!PressureInRange(pressure)) return StatusPressureOutOfRange;
+    for (int32_t i = 0; names[i] != nullptr; ++i) {
+        if (fractions[i] < 0) return *member = i, StatusNegativeFraction;
+        *fractionSum += fractions[i];
+    }
+    return *fractionSum > 0 ? StatusOk : StatusMolesNotPositive;
 }

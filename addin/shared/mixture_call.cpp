@@ -69,7 +69,7 @@ void PrepareMixture(const FunctionRecord& function, LPXLOPER names, LPXLOPER mfr
         MakeListChecks(call);
         return;
     }
-    ResolveMixture(call.names.pointers, call.fractions.values, count, members, &call.mixture);
+    ResolveMixture(call.names.pointers, call.fractions.values, members, &call.mixture);
 }
 
 LPXLOPER RefuseArguments(const MixtureCall& call, double pressure) {

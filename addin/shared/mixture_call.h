@@ -5,6 +5,7 @@
 // same texts and the same bits.
 #pragma once
 
+#include "addin/engine/engine_status.h"
 #include "addin/engine/resolved_mixture.h"
 #include "argument_lists.h"
 #include "function_table.h"
@@ -24,7 +25,7 @@ struct MixtureCall {
     // the lists' refusal (past the checks for none), in the record's order.
     int pressureCheckAt = -1;
     int listRefusalAt = 0;
-    ResolvedMixture mixture = {0, nullptr, 0, -1};
+    ResolvedMixture mixture = {0, nullptr, StatusOk, 0, 0};
     MixtureMember* block = nullptr;       // the members of a long list, else null
     MixtureMember inRecord[MembersInRecord];
 

@@ -137,7 +137,7 @@ TEST(ResolvedMixture, GivesWhatTheOperationsOnTheListsGive) {
         const double* x = lists.fractions.data();
         std::vector<MixtureMember> storage(names.size());
         ResolvedMixture mixture;
-        ResolveMixture(names.data(), x, count, storage.data(), &mixture);
+        ResolveMixture(names.data(), x, storage.data(), &mixture);
         const std::string what = std::string(lists.names[0]) + " and " + std::to_string(count - 1) + " more, x0 " +
                                  std::to_string(x[0]);
         for (double t : Temperatures(lists.names)) {
