@@ -326,16 +326,15 @@ py::list Catalogue() {
 }
 
 // The function table as Python builds its functions from it: per function (Excel name,
-// Python name, help, arguments, the exception classes of its messages, row, messages),
-// per argument (letter, Excel name, help, Python name, default or None, letter of a
-// list's cells), per message (text, exception class), in the order of its checks.
+// Python name, help, arguments, the exception classes of its messages, row), per argument
+// (letter, Excel name, help, Python name, default or None, letter of a list's cells).
 py::list Functions() {
     py::list functions;
     const auto textOrNone = [](const char* text) -> py::object {
         return text == nullptr ? py::object(py::none()) : py::object(Utf8Of(text));
     };
     for (const FunctionRecord& function : FunctionTable) {
-        py::list arguments, classes, messages;
+        py::list arguments, classes;
         for (const ArgumentRecord& a : function.arguments) {
             arguments.append(py::make_tuple(std::string(1, a.type), Utf8Of(a.name), Utf8Of(a.help), Utf8Of(a.python),
                                             textOrNone(a.pythonDefault),
@@ -344,12 +343,25 @@ py::list Functions() {
         for (Message message : function.messages) {
             const char* failure = FailureClasses[MessageTable[message].kind];
             if (!classes.contains(failure)) classes.append(failure);
-            messages.append(py::make_tuple(Utf8Of(MessageText(message)), failure));
         }
         functions.append(py::make_tuple(Utf8Of(function.name), Utf8Of(function.python), Utf8Of(function.help),
-                                        arguments, classes, textOrNone(function.row), messages));
+                                        arguments, classes, textOrNone(function.row)));
     }
     return functions;
+}
+
+// The messages of each function in the order of its checks, by Excel name: [(text,
+// exception class), ...], for its docstring.
+py::dict FunctionMessages() {
+    py::dict messages;
+    for (const FunctionRecord& function : FunctionTable) {
+        py::list texts;
+        for (Message message : function.messages) {
+            texts.append(py::make_tuple(Utf8Of(MessageText(message)), FailureClasses[MessageTable[message].kind]));
+        }
+        messages[Utf8Of(function.name)] = texts;
+    }
+    return messages;
 }
 
 // Every message: (text, exception class).
@@ -370,6 +382,7 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
     module.def("catalogue", &Catalogue);
     module.def("functions", &Functions);
+    module.def("function_messages", &FunctionMessages);
     module.def("messages", &MessageClasses);
     module.attr("most_list_cells") = MostListCells;
 }

@@ -179,7 +179,7 @@ def _whole_number(value, what):
 
 def _call(record, values, errors):
     """Calls the worksheet function of the record with the values of its parameters."""
-    excel, _, _, parameters, _, row, _ = record
+    excel, _, _, parameters, _, row = record
     arguments, varying = [], {}
     for place, ((letter, _, _, python, _, cells), value) in enumerate(zip(parameters, values)):
         if letter == "C":
@@ -232,7 +232,8 @@ def _paragraph(text):
 
 
 def _docstring(record):
-    excel, _, help_, parameters, classes, row, messages = record
+    excel, _, help_, parameters, classes, row = record
+    messages = _MESSAGES[excel]
     lines = [help_[0].upper() + help_[1:] + ".", ""]
     for _, _, argument_help, python, default, _ in parameters:
         lines.append("%s: %s%s" % (python, argument_help, "" if default is None else "; by default %s" % default))
@@ -259,7 +260,7 @@ def _docstring(record):
 def _define(record):
     """The Python function of a worksheet function, with its parameters' names and
     defaults; a function that gives a row also gets the named tuple of its cells."""
-    excel, python, help_, parameters, _, row, _ = record
+    excel, python, help_, parameters, _, row = record
     signature = [p[3] if p[4] is None else "%s=%s" % (p[3], p[4]) for p in parameters]
     errors = '"raise"'
     if row is None and any(p[0] == "B" for p in parameters):
@@ -279,6 +280,7 @@ def _define(record):
 
 
 _ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
+_MESSAGES = _kelvaran.function_messages()  # the texts of each function, by its Excel name
 _FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
 globals().update({function.__name__: function for function in _FUNCTIONS})
 globals().update(_ROWS)
