@@ -1,13 +1,13 @@
 // The rules of the mixture properties, written once for both ways of reaching the
-// members: by name at each call (mixture_properties.h), or resolved once and evaluated
-// at many temperatures (resolved_mixture.h). A member source answers, for position i,
+// members: by name at each call (mixture_properties.h), or resolved once and evaluated at
+// many temperatures (resolved_mixture.h). A member source answers, for position i,
 // whether there is a member there, its fraction, the molecular weight of its name with
 // MolecularWeight's status, the record that holds a temperature with FindInterval's
 // status; for entropy, what CheckEntropyFractions finds of the pressure and the
-// fractions, the member's partial pressure and ln(p/ReferencePressure) of it. A resolved source may keep what does
-// not change from one call to the next, as long as it gives the same numbers. Whatever
-// the source, the statuses come in the same order and the values are the same
-// expressions.
+// fractions, the member's partial pressure and ln(p/ReferencePressure) of that. A
+// resolved source may keep what does not change from one call to the next, as long as it
+// gives the same numbers. Whatever the source, the statuses come in the same order and
+// the values are the same expressions.
 #pragma once
 
 #include <cmath>
@@ -62,13 +62,12 @@ double MixtureEnthalpyOf(Members& members, double temperature) {
 // Each member at its partial pressure; one whose partial pressure is below the lowest
 // accepted is left out before its temperatures are consulted. The pressure and every
 // fraction's sign are known before any name is looked up.
-
 template <class Members>
 double MixtureEntropyOf(Members& members, double temperature, double pressure) {
     double fractionSum;
     int32_t failed;
-    const int32_t code = members.CheckFractions(pressure, &fractionSum, &failed);
-    if (code != StatusOk) return SetStatus(code, failed, NoValue);
+    const int32_t checked = members.CheckFractions(pressure, &fractionSum, &failed);
+    if (checked != StatusOk) return SetStatus(checked, failed, NoValue);
     // A sum that overflows leaves no partial pressure to compute; the result is no number,
     // as for the other mixtures when their sums overflow.
     if (std::isinf(fractionSum)) return SetStatus(StatusOk, 0, fractionSum);

@@ -22,10 +22,12 @@ struct ResolvedMembers {
     const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
         return ResolvedInterval(mixture->members[i].records, temperature, code);
     }
+    // The fractions were checked when they were resolved; the pressure comes first.
     int32_t CheckFractions(double pressure, double* fractionSum, int32_t* failed) const {
-        *fractionSum = mixture->fractionSum;
-        *failed = PressureInRange(pressure) ? mixture->fractionMember : 0;
-        return PressureInRange(pressure) ? mixture->fractionCode : StatusPressureOutOfRange;
+        const bool inRange = PressureInRange(pressure);
+        *fractionSum = inRange ? mixture->fractionSum : 0;
+        *failed = inRange ? mixture->fractionMember : 0;
+        return inRange ? mixture->fractionCode : StatusPressureOutOfRange;
     }
     double PartialPressure(int32_t i, double pressure, double fractionSum) const {
         MixtureMember& member = mixture->members[i];

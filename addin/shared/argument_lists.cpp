@@ -54,9 +54,8 @@ int64_t AddressedCells(const XLOPER& argument) {
     }
 }
 
-int Count(int64_t cells) {
-    return cells > MostListCells ? MostListCells + 1 : static_cast<int>(cells);
-}
+// The count of a list with more cells than it takes.
+constexpr int TooLong = MostListCells + 1;
 
 void Release(XLOPER& array) {
     Excel4(xlFree, nullptr, 1, &array);
@@ -118,13 +117,13 @@ int ReadList(LPXLOPER argument, List& list, Copy copy) {
     list.columns = 0;
     if (!IsRangeOrArray(argument)) return -1;
     const int64_t addressed = AddressedCells(*argument);
-    if (addressed > MostListCells) return Count(addressed);
+    if (addressed > MostListCells) return TooLong;
     XLOPER array;
     int count = 0;
     if (CoerceToArray(argument, array)) {
         const int64_t cells = CellCount(array);
         if (cells > MostListCells) {
-            count = Count(cells);
+            count = TooLong;
         } else if (cells >= 1 && copy(array, list, static_cast<int>(cells))) {
             list.rows = array.val.array.rows;
             list.columns = array.val.array.columns;

@@ -44,8 +44,8 @@ struct NumberList {
 };
 
 // Each reads a range or array argument into its list, row by row. Returns -1 when the
-// argument is neither a reference nor an array; a count above MostListCells when it has
-// more cells than a list takes (a reference is measured before Excel is asked for its
+// argument is neither a reference nor an array; MostListCells + 1 when it has more cells
+// than a list takes (a reference is measured before Excel is asked for its
 // cells); otherwise the number of cells, which is 0 when Excel has not calculated the
 // cells yet, when a cell has the wrong type (a number among names, a text among numbers)
 // or when memory is exhausted. Rows and columns are 0 whenever the list was not read.

@@ -54,8 +54,8 @@ class OutOfRange(KelvaranError, ValueError):
 
 
 class BadMixture(KelvaranError, ValueError):
-    """Lists of names and fractions that make no mixture: too few, of different lengths,
-    a negative fraction, or fractions that sum to zero."""
+    """Lists of names and fractions that make no mixture: too few, too many (more than
+    65535), of different lengths, a negative fraction, or fractions that sum to zero."""
 
 
 _ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture}
