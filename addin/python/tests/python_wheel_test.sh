@@ -15,6 +15,10 @@ KELVARAN_SOURCE_DIR=$source_dir /usr/bin/python3 -m build --no-isolation --wheel
     > "$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
 
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
+# The README makes its environment as venv/ in the checkout: git must not see it.
+if git -C "$source_dir" rev-parse --git-dir > /dev/null 2>&1; then
+    git -C "$source_dir" check-ignore -q venv/bin/python || { echo "venv/ is not ignored by git"; exit 1; }
+fi
 "$work/venv/bin/pip" install --quiet --no-index --no-deps "$work"/wheel/kelvaran-*.whl
 
 cd "$work"
