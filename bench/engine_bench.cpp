@@ -5,6 +5,7 @@
 // to the floor's.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "addin/data/species_table.h"
 #include "addin/data/substance_runs.h"
+#include "addin/engine/equilibrium.h"
+#include "addin/engine/inverse_temperature.h"
+#include "addin/engine/elementary_functions.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -74,6 +78,84 @@ void EntropyOfTwelveFuelGases(benchmark::State& state) {
 }
 BENCHMARK(EntropyOfTwelveFuelGases);
 
+// The temperatures from enthalpy and entropy beside the forward calls they invert: each
+// pair asks for the same state, forward from its temperature, inverse from its value
+// (Inverses below names the pairs). Water stands in the middle of the table, nitrogen in
+// its last third, ZrO2(L) last; an inverse always reads the whole table, to find every
+// record of a name.
+void WaterEnthalpy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("H2O", 1500));
+}
+BENCHMARK(WaterEnthalpy);
+
+void WaterTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("H2O", 1500);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("H2O", h));
+}
+BENCHMARK(WaterTemperatureFromEnthalpy);
+
+void WaterEntropy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEntropy("H2O", 700, 1000));
+}
+BENCHMARK(WaterEntropy);
+
+void WaterTemperatureFromEntropy(benchmark::State& state) {
+    const double s = SpeciesEntropy("H2O", 700, 1000);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEntropy("H2O", s, 1000));
+}
+BENCHMARK(WaterTemperatureFromEntropy);
+
+void NitrogenEnthalpy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesEnthalpy("N2", 2500));
+}
+BENCHMARK(NitrogenEnthalpy);
+
+void NitrogenTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("N2", 2500);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("N2", h));
+}
+BENCHMARK(NitrogenTemperatureFromEnthalpy);
+
+void LastSubstanceTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = SpeciesEnthalpy("ZrO2(L)", 5000);
+    for (auto _ : state) benchmark::DoNotOptimize(SpeciesTemperatureFromEnthalpy("ZrO2(L)", h));
+}
+BENCHMARK(LastSubstanceTemperatureFromEnthalpy);
+
+const char* const FuelGases[] = {"Methane", "Ethane",  "Propane", "isoButane", "Butane",
+                                 "isoPentane", "Pentane", "Hexane", "Benzene", "Heptane",
+                                 "Octane", "isoOctane", nullptr};
+const double FuelGasFractions[] = {0.1, 0.2, 0.15, 0.05, 0.12, 0.08, 0.09, 0.11, 0.06, 0.07, 0.13, 0.14};
+
+void EnthalpyOfTwelveFuelGases(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(MixtureEnthalpy(FuelGases, FuelGasFractions, 1500));
+}
+BENCHMARK(EnthalpyOfTwelveFuelGases);
+
+void TwelveFuelGasTemperatureFromEnthalpy(benchmark::State& state) {
+    const double h = MixtureEnthalpy(FuelGases, FuelGasFractions, 1500);
+    for (auto _ : state) benchmark::DoNotOptimize(MixtureTemperatureFromEnthalpy(FuelGases, FuelGasFractions, h));
+}
+BENCHMARK(TwelveFuelGasTemperatureFromEnthalpy);
+
+void TwelveFuelGasTemperatureFromEntropy(benchmark::State& state) {
+    const double s = MixtureEntropy(FuelGases, FuelGasFractions, 1000, 101.325);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MixtureTemperatureFromEntropy(FuelGases, FuelGasFractions, s, 101.325));
+    }
+}
+BENCHMARK(TwelveFuelGasTemperatureFromEntropy);
+
+// Each inverse and the forward call it is held against.
+const char* const Inverses[][2] = {
+    {"WaterTemperatureFromEnthalpy", "WaterEnthalpy"},
+    {"WaterTemperatureFromEntropy", "WaterEntropy"},
+    {"NitrogenTemperatureFromEnthalpy", "NitrogenEnthalpy"},
+    {"LastSubstanceTemperatureFromEnthalpy", "EnthalpyLastSubstance"},
+    {"TwelveFuelGasTemperatureFromEnthalpy", "EnthalpyOfTwelveFuelGases"},
+    {"TwelveFuelGasTemperatureFromEntropy", "EntropyOfTwelveFuelGases"},
+};
+
 // The loops that the Python module runs over arrays (bench/python_bench.py), made here of
 // engine calls alone: the figure per value that the module's calls are held against.
 std::vector<double> Temperatures(int count, double from, double to) {
@@ -105,6 +187,81 @@ void TwelveGasEntropyOverAHundredThousandTemperatures(benchmark::State& state) {
 }
 BENCHMARK(TwelveGasEntropyOverAHundredThousandTemperatures)->Unit(benchmark::kMillisecond);
 
+// Methane burnt in air at phi 1 and 1 atm among 17 species, as bench/cea_bench.py gives
+// it to NASA's CEA: each call resolves the names, builds the system and solves from the
+// start. The flame's composition at 2000 K, and its adiabatic temperature from 298.15 K.
+const char* const MethaneAirNames[] = {"CH4", "CO2", "H2O", "N2", "O2", "CO",  "H2",  "OH",  "H",  "O",
+                                       "NO",  "N",   "Ar",  "HO2", "NO2", "N2O", "HCO", nullptr};
+const double MethaneAirMoles[] = {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892, 0, 0, 0, 0};
+
+void MethaneAirEquilibrium(benchmark::State& state) {
+    double fractions[17];
+    for (auto _ : state) {
+        Equilibrium(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
+        benchmark::DoNotOptimize(fractions);
+    }
+}
+BENCHMARK(MethaneAirEquilibrium)->Unit(benchmark::kMicrosecond);
+
+void MethaneAirFlameTemperature(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EquilibriumTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
+    }
+}
+BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);
+// The engine's logarithm and exponential against the C library's, each over 2^16
+// arguments of the kinds the engine and its solvers hand them: temperatures of 200 to
+// 20000 K and pressure ratios of 1e-12 to 1e12 in turn; ratios near 1 (0.69 to 1.37, the
+// logarithm's exact path); exponents from -50 to 50. Each result is stored, as a loop
+// over a column of cells stores it.
+constexpr int ElementaryArguments = 1 << 16;
+
+std::vector<double> LogArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        const double u = (i * 7919 % ElementaryArguments) / double(ElementaryArguments);
+        x[static_cast<size_t>(i)] = i % 2 == 0 ? 200 + 19800 * u : std::pow(10.0, -12 + 24 * u);
+    }
+    return x;
+}
+
+std::vector<double> NearOneArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        x[static_cast<size_t>(i)] = 0.69 + 0.68 * (i * 7919 % ElementaryArguments) / ElementaryArguments;
+    }
+    return x;
+}
+
+std::vector<double> ExpArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        x[static_cast<size_t>(i)] = -50 + 100.0 * (i * 7919 % ElementaryArguments) / ElementaryArguments;
+    }
+    return x;
+}
+
+double LibraryLog(double x) { return std::log(x); }
+double LibraryExp(double x) { return std::exp(x); }
+
+template <double (*Function)(double), std::vector<double> (*Arguments)()>
+void OverArguments(benchmark::State& state) {
+    const std::vector<double> x = Arguments();
+    std::vector<double> y(x.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < x.size(); ++i) y[i] = Function(x[i]);
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(x.size()));
+}
+BENCHMARK(OverArguments<NaturalLog, LogArguments>)->Name("NaturalLog");
+BENCHMARK(OverArguments<LibraryLog, LogArguments>)->Name("LibraryLog");
+BENCHMARK(OverArguments<NaturalLog, NearOneArguments>)->Name("NaturalLogNearOne");
+BENCHMARK(OverArguments<LibraryLog, NearOneArguments>)->Name("LibraryLogNearOne");
+BENCHMARK(OverArguments<Exponential, ExpArguments>)->Name("Exponential");
+BENCHMARK(OverArguments<LibraryExp, ExpArguments>)->Name("LibraryExp");
+
 // Prints the usual report, then the medians against the floor's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -125,6 +282,22 @@ public:
         std::printf("\n%-48s %14s %10s\n", "median CPU time", "ns", "x floor");
         for (const std::string& name : order_) {
             std::printf("%-48s %14.1f %10.2f\n", name.c_str(), medians_[name], medians_[name] / floor);
+        }
+        std::printf("\n%-48s %14s %10s\n", "inverse against its forward call", "ns", "x forward");
+        for (const auto& pair : Inverses) {
+            if (medians_.count(pair[0]) == 0 || medians_.count(pair[1]) == 0) continue;
+            std::printf("%-48s %14.1f %10.2f\n", pair[0], medians_[pair[0]], medians_[pair[0]] / medians_[pair[1]]);
+        }
+        // Per argument, and against the C library's.
+        const double perCall = 1.0 / ElementaryArguments;
+        std::printf("\n%-48s %14s %10s\n", "median CPU time per argument", "ns", "x C library");
+        const char* const pairs[][2] = {{"NaturalLog", "LibraryLog"},
+                                        {"NaturalLogNearOne", "LibraryLogNearOne"},
+                                        {"Exponential", "LibraryExp"}};
+        for (const auto& pair : pairs) {
+            for (const char* name : pair) {
+                std::printf("%-48s %14.2f %10.2f\n", name, medians_[name] * perCall, medians_[name] / medians_[pair[1]]);
+            }
         }
     }
 

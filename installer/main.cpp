@@ -1,13 +1,16 @@
-// Start-up of KelvaranSetup: resources first, so that a damaged program file is reported
-// before any window exists; then the window, detection, and the message loop.
+// Start-up of KelvaranSetup: the library search restricted before any Windows call that may
+// load a library; resources first, so that a damaged program file is reported before any
+// window exists; then the window, detection, and the message loop.
 #include <windows.h>
 
 #include "installer/detection.h"
+#include "installer/dll_search.h"
 #include "installer/installer_state.h"
 #include "installer/payload.h"
 #include "installer/window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    RestrictDllSearch();
     Installer.instance = instance;
     Carried.logo = reinterpret_cast<const BITMAPINFOHEADER*>(LoadPayload(instance, "BITMAP", RT_BITMAP).data);
     Carried.addIn32 = LoadPayload(instance, "ADDIN32", RT_RCDATA);

@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ python3                       # native build and generators
     libgtest-dev libbenchmark-dev                       # tests and benchmarks
+    libmpfr-dev                                         # the elementary functions against exact values
     clang libclang-rt-14-dev                            # libFuzzer
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64  # Windows builds
     wine wine64 xvfb x11-apps imagemagick               # Windows tests, screenshots
     icoutils                                            # wrestool: resources of PE files
+    osslsigncode openssl                                # Authenticode signing, its test's certificate
     pkg-config libcairo2-dev libpango1.0-dev            # reference paper, banner, icon
     fonts-dejavu-core fonts-dejavu-extra                # the paper's fonts, fixed files
     poppler-utils                                       # pdfinfo, pdftotext, pdftoppm
@@ -17,6 +19,7 @@ packages=(
     libreoffice-dev python3-uno                         # the Calc add-in: SDK, tests through UNO
     python3-dev pybind11-dev python3-pybind11 python3-numpy  # the Python module
     python3-build python3-venv python3-matplotlib       # its wheel, the wheel's test, its picture
+    rocketcea                                           # NASA CEA, the reference the engine is checked against
 )
 # The shipped 32-bit files run under 32-bit Wine, emulated by qemu-i386
 # (../shared/tools/run32/run32.sh, which builds its preload library with gcc -m32): the

@@ -1,7 +1,7 @@
 #include "registration_texts.h"
 
-#include <cstring>
-#include <string>
+#include <cstddef>
+
 
 namespace {
 
@@ -15,8 +15,26 @@ int RegisteredHelps(int arguments) {
 #endif
 }
 
-void Set(RegistrationTexts& texts, int k, const std::string& text) {
-    CopyCounted(texts.counted[k], text.c_str());
+// Appends text to the counted string, cutting it at 255 characters; false when it had to
+// cut.
+bool Append(char* counted, const char* text) {
+    size_t length = static_cast<unsigned char>(counted[0]);
+    bool whole = true;
+    for (; *text != '\0'; ++text) {
+        if (length == MaxCountedLength) {
+            whole = false;
+            break;
+        }
+        counted[1 + length++] = *text;
+    }
+    counted[0] = static_cast<char>(length);
+    return whole;
+}
+
+void Set(RegistrationTexts& texts, int k, const char* text, const char* suffix = "") {
+    texts.counted[k][0] = 0;
+    Append(texts.counted[k], text);
+    Append(texts.counted[k], suffix);
 }
 
 }  // namespace
@@ -24,17 +42,16 @@ void Set(RegistrationTexts& texts, int k, const std::string& text) {
 bool ComposeRegistration(const FunctionRecord& function, RegistrationTexts& texts) {
     const int arguments = function.arguments.count;
     if (arguments > MaxArguments) return false;
-    std::string letters(1, 'R'), names;
-    for (const ArgumentRecord& argument : function.arguments) {
-        letters += argument.type;
-        names += (names.empty() ? "" : ",") + std::string(argument.name);
+    char letters[1 + MaxArguments + 1] = {'R'};
+    texts.counted[ArgumentText][0] = 0;
+    for (int k = 0; k < arguments; ++k) {
+        letters[1 + k] = function.arguments[k].type;
+        if (k > 0 && !Append(texts.counted[ArgumentText], ",")) return false;
+        if (!Append(texts.counted[ArgumentText], function.arguments[k].name)) return false;
     }
-    if (names.size() > MaxCountedLength) return false;
-
     Set(texts, ProcedureText, function.name);
     Set(texts, TypeText, letters);
     Set(texts, FunctionText, function.name);
-    Set(texts, ArgumentText, names);
     Set(texts, MacroTypeText, "1");
     Set(texts, CategoryText, AddinTitle);
     Set(texts, ShortcutText, "");
@@ -43,7 +60,7 @@ bool ComposeRegistration(const FunctionRecord& function, RegistrationTexts& text
     const int helps = RegisteredHelps(arguments);
     for (int k = 0; k < helps; ++k) {
         const bool cut = k == helps - 1 && helps < arguments;
-        Set(texts, FirstArgumentHelp + k, std::string(function.arguments[k].help) + (cut ? HelpsCutMark : ""));
+        Set(texts, FirstArgumentHelp + k, function.arguments[k].help, cut ? HelpsCutMark : "");
     }
     texts.count = FirstArgumentHelp + helps;
     return true;

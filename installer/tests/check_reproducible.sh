@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the installer a second time, in a fresh tree at another path that carries copies of
 # the same files, and compares the bytes with the file the main build made.
+# A tree that signs (KELVARAN_SIGNING_CERTIFICATE, as build.sh passes it) is built again
+# signed, with the password from KELVARAN_SIGNING_PASSWORD.
 # Usage: check_reproducible.sh SOURCE_DIR TOOLCHAIN_FILE BUILT_INSTALLER DIST_DIR
 set -euo pipefail
 source_dir=$1 toolchain=$2 built=$3 dist=$4
@@ -14,7 +16,8 @@ done
 SOURCE_DATE_EPOCH=$("$source_dir/tools/source_date_epoch.sh")
 export SOURCE_DATE_EPOCH
 cmake -S "$source_dir" -B "$scratch/tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKELVARAN_DIST_DIR="$scratch/dist" > "$scratch/configure.log"
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKELVARAN_DIST_DIR="$scratch/dist" \
+    -DKELVARAN_SIGNING_CERTIFICATE="${KELVARAN_SIGNING_CERTIFICATE:-}" > "$scratch/configure.log"
 cmake --build "$scratch/tree" --target "$(basename "$built" .exe)" > "$scratch/build.log"
 second="$scratch/dist/$(basename "$built")"
 if cmp "$built" "$second"; then

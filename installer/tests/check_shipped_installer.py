@@ -4,13 +4,16 @@ readers no one on this project wrote (objdump, wrestool):
 
     check_shipped_installer.py SETUP.EXE DIST-FOLDER OBJDUMP
 
-machine i386, Windows GUI subsystem, no DLLs of the compiler's runtimes, ANSI window,
-registry and drawing calls, no application manifest, exactly the seven resources in US English, and each one byte for byte what the
-build's files hold. Names the first byte that differs."""
+machine i386, Windows GUI subsystem, ANSI window, registry and drawing calls, exactly the
+eight resources in US English, each carried file byte for byte what the build's files hold
+(names the first byte that differs), and the application manifest: run as the user who
+starts it, and no compatibility section. (The imported libraries have a test of their own,
+installer_imports.)"""
 import re
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 setup, dist, objdump = sys.argv[1:4]
 failures = []
@@ -48,11 +51,6 @@ if not re.search(r"^Magic\s+010b", headers, re.M):
     fail("optional header is not PE32")
 if not re.search(r"^Subsystem\s+00000002\s+\(Windows GUI\)", headers, re.M):
     fail("subsystem is not Windows GUI")
-system_dlls = {"ADVAPI32.dll", "GDI32.dll", "KERNEL32.dll", "msvcrt.dll", "ole32.dll", "USER32.dll", "SHELL32.dll"}
-for dll in re.findall(r"DLL Name: (\S+)", headers):
-    if dll not in system_dlls:
-        fail(f"imports {dll}: the runtimes must be linked in")
-
 # The window, registry and drawing calls are the ANSI ones (kernel32 is left out: the
 # compiler's runtime takes a few wide calls from it).
 dll = None
@@ -73,9 +71,8 @@ for line in listing.splitlines():
     if match:
         kind, name, number, language = match.groups()
         found[(int(kind), name or number)] = int(language)
-expected = {(2, "BITMAP"), (3, "1"), (10, "ADDIN32"), (10, "ADDIN64"), (10, "REFPAP"), (10, "SHEET1"), (14, "ICON")}
-if any(kind == 24 for kind, _ in found):
-    fail("has an application manifest (resource type 24)")
+expected = {(2, "BITMAP"), (3, "1"), (10, "ADDIN32"), (10, "ADDIN64"), (10, "REFPAP"), (10, "SHEET1"), (14, "ICON"),
+            (24, "1")}
 for key in sorted(set(found) - expected):
     fail(f"unexpected resource type {key[0]} name {key[1]}")
 for key in sorted(expected - set(found)):
@@ -108,6 +105,27 @@ for index in range(count):
     group += entry[:12] + struct.pack("<H", index + 1)
     same_bytes(f"icon {index + 1} against kelvaran.ico", resource(3, index + 1), icon_file[offset:offset + size])
 same_bytes("ICON against the directory of kelvaran.ico", resource(14, "ICON"), group)
+
+# The manifest (type 24, resource 1, the one Windows reads when it starts a program): the
+# run level "asInvoker" without UI access, so that Windows' installer detection leaves the
+# program alone, and no compatibility section, so that Windows reports the version it
+# reports to a program without a manifest.
+ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+if (24, "1") in found:
+    manifest = ElementTree.fromstring(resource(24, 1))
+    if manifest.tag != ASM_V1 + "assembly" or manifest.get("manifestVersion") != "1.0":
+        fail(f"manifest root is {manifest.tag}, expected an asm.v1 assembly of version 1.0")
+    levels = manifest.findall(f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/{ASM_V3}requestedExecutionLevel")
+    if [(level.get("level"), level.get("uiAccess")) for level in levels] != [("asInvoker", "false")]:
+        fail(f"manifest run levels {[level.attrib for level in levels]}, expected asInvoker without UI access alone")
+    others = sorted({element.tag for element in manifest.iter()} - {
+        ASM_V1 + "assembly", ASM_V3 + "trustInfo", ASM_V3 + "security", ASM_V3 + "requestedPrivileges",
+        ASM_V3 + "requestedExecutionLevel"})
+    if any(tag.endswith("compatibility") for tag in others):
+        fail("manifest has a compatibility section: Windows would report another version")
+    elif others:
+        fail(f"manifest has other elements: {others}")
 
 print(f"{1 if not failures else 0} passed, {0 if not failures else 1} failed")
 sys.exit(1 if failures else 0)

@@ -19,8 +19,11 @@ mkdir -p "$work/home"
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export HOME="$work/home"   # a new prefix links Desktop and the like to $HOME
-# No desktop entries, and no offer to install Mono or Gecko into a new prefix.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+# No desktop entries, and no offer to install Mono or Gecko into a new prefix; and the
+# caller's own overrides, from KELVARAN_WINEDLLOVERRIDES. (Wine reads the overrides of every
+# process from this variable as Wine started, not from the environment a Windows program
+# hands to the programs it starts.)
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml=${KELVARAN_WINEDLLOVERRIDES:+;$KELVARAN_WINEDLLOVERRIDES}"
 export XDG_RUNTIME_DIR="$work/home"
 if [ -n "$run32" ]; then
     # The emulation's preload library is built here, apart from other users of run32.

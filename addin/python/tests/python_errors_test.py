@@ -3,6 +3,7 @@
 types as TypeError, arrays that fail in places, and nothing that crashes the interpreter.
 
 usage: python_errors_test.py (with the module on PYTHONPATH)"""
+import inspect
 import math
 import threading
 import tracemalloc
@@ -164,6 +165,21 @@ class CellTexts(unittest.TestCase):
         self.assertTrue(issubclass(k.NotFound, LookupError))
         self.assertTrue(issubclass(k.OutOfRange, ValueError))
         self.assertTrue(issubclass(k.BadMixture, ValueError))
+
+
+    def test_every_message_has_an_exception_class_of_the_module(self):
+        for text, name in k._kelvaran.messages():
+            with self.subTest(text=text):
+                self.assertTrue(issubclass(getattr(k, name, type(None)), k.KelvaranError), name)
+
+    def test_every_function_is_there_with_its_parameters(self):
+        for excel, python, _, parameters, classes, _ in k._kelvaran.functions():
+            with self.subTest(function=excel):
+                function = getattr(k, python)
+                self.assertEqual(list(inspect.signature(function).parameters)[:len(parameters)],
+                                 [p[3] for p in parameters])
+                for name in classes:
+                    self.assertIn(name, function.__doc__)
 
 
 class Arrays(unittest.TestCase):

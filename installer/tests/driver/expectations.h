@@ -15,6 +15,11 @@ struct Context {
     std::string payloads;    // the folder of the files the installer was built from
     StandIns standIns;
     std::string screenshots;  // where to save pictures of the window; empty for none
+    // The trust group's: the library it plants beside the installer, and the installer built
+    // without the restriction of the library search, which must load what Wine asks for
+    // (empty: those runs are left out).
+    std::string plantedLibrary;
+    std::string unrestrictedInstaller;
 };
 
 // The texts of the rows at creation, in display order.

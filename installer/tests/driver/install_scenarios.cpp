@@ -118,12 +118,25 @@ void Install32(const Context& context) {
     CheckNumber("exit code after closing the window", installer.WaitForExit(), 0);
 }
 
+std::string MachineName(const Context& context) { return context.systemBits == 32 ? "32-bit Windows" : "64-bit Excel"; }
+
 }  // namespace
 
-void RunInstallScenarios(const Context& context) {
+Setup InstallSetup(const Context& context) {
     Setup setup = SetupOf(context.systemBits);
     setup.profile = "C:\\users\\kelvaran" + std::to_string(context.systemBits);
-    const std::string machine = context.systemBits == 32 ? "32-bit Windows" : "64-bit Excel";
+    return setup;
+}
+
+void CheckInstalledStatus(InstallerProcess& installer) {
+    CheckStatusRows(installer, InstalledStatus, InstalledAdvice, ExitPrompt);
+}
+
+void RunFirstInstallScenario(const Context& context) { FirstInstall(context, InstallSetup(context), MachineName(context)); }
+
+void RunInstallScenarios(const Context& context) {
+    const Setup setup = InstallSetup(context);
+    const std::string machine = MachineName(context);
     FirstInstall(context, setup, machine);
     InstallAgain(context, setup, machine);
     // 32-bit Excel on a 64-bit Windows.

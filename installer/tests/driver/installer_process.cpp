@@ -45,19 +45,26 @@ std::vector<HWND> DirectChildren(HWND parent) {
     return direct;
 }
 
-// The environment block of this process with USERPROFILE replaced or removed.
-std::vector<char> EnvironmentWithProfile(const char* profile) {
+// Whether entry ("NAME=value") sets the variable that assignment sets.
+bool SameVariable(const char* entry, const std::string& assignment) {
+    return _strnicmp(entry, assignment.c_str(), assignment.find('=') + 1) == 0;
+}
+
+// The environment block of this process with the variables given as "NAME=value" set, and
+// USERPROFILE set to profile or removed when profile is null.
+std::vector<char> EnvironmentWith(const char* profile, const std::vector<std::string>& variables) {
+    std::vector<std::string> changed = variables;
+    changed.push_back("USERPROFILE=" + std::string(profile != nullptr ? profile : ""));
     std::vector<char> block;
     char* strings = GetEnvironmentStringsA();
     for (const char* entry = strings; *entry != '\0'; entry += std::strlen(entry) + 1) {
-        if (_strnicmp(entry, "USERPROFILE=", 12) == 0) continue;
-        block.insert(block.end(), entry, entry + std::strlen(entry) + 1);
+        bool kept = true;
+        for (const std::string& variable : changed) kept = kept && !SameVariable(entry, variable);
+        if (kept) block.insert(block.end(), entry, entry + std::strlen(entry) + 1);
     }
     FreeEnvironmentStringsA(strings);
-    if (profile != nullptr) {
-        const std::string entry = std::string("USERPROFILE=") + profile;
-        block.insert(block.end(), entry.c_str(), entry.c_str() + entry.size() + 1);
-    }
+    if (profile == nullptr) changed.pop_back();
+    for (const std::string& variable : changed) block.insert(block.end(), variable.c_str(), variable.c_str() + variable.size() + 1);
     block.push_back('\0');
     return block;
 }
@@ -83,13 +90,14 @@ RECT ChildRect(HWND child, HWND parent) {
     return rect;
 }
 
-bool InstallerProcess::Start(const std::string& program, const std::string& arguments, const char* profile) {
-    std::vector<char> environment = EnvironmentWithProfile(profile);
+bool InstallerProcess::Start(const std::string& program, const std::string& arguments, const char* profile,
+                             const std::string& folder, const std::vector<std::string>& variables) {
+    std::vector<char> environment = EnvironmentWith(profile, variables);
     std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     return Check(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, environment.data(),
-                                nullptr, &startup, &process_) != 0,
+                                folder.empty() ? nullptr : folder.c_str(), &startup, &process_) != 0,
                  "cannot start %s (error %lu)", program.c_str(), GetLastError());
 }
 

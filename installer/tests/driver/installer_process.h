@@ -18,8 +18,11 @@ struct ErrorBox {
 
 class InstallerProcess {
 public:
-    // Starts program with USERPROFILE set to profile, or removed when profile is null.
-    bool Start(const std::string& program, const std::string& arguments, const char* profile);
+    // Starts program with USERPROFILE set to profile, or removed when profile is null; in
+    // folder (the driver's own when empty), with the variables given as "NAME=value" set in
+    // place of the driver's.
+    bool Start(const std::string& program, const std::string& arguments, const char* profile,
+               const std::string& folder = "", const std::vector<std::string>& variables = {});
     ~InstallerProcess();
 
     // Waits until start-up has finished: the message loop runs, an error box is up, or the
