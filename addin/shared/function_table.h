@@ -106,8 +106,9 @@ inline constexpr ArgumentRecord Temperature{'B', "temperature", "temperature [" 
 inline constexpr ArgumentRecord Pressure{'B', "pressure", "pressure [kPa]", "P", "REFERENCE_PRESSURE"};
 
 // The checks every mixture makes of its two lists, in order.
-#define KELVARAN_LIST_CHECKS \
-    NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
+#define KELVARAN_LIST_CHECKS                                                                                  \
+    NamesNotString, TooManySubstances, TooFewSubstances, FractionsNotValue, TooManyFractions, TooFewFractions, \
+        RowsDiffer, ColumnsDiffer
 
 inline constexpr FunctionRecord FunctionTable[] = {
     {"Element", "element", "name, symbol and atomic weight [g/mol] of an element",
