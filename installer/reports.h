@@ -1,7 +1,8 @@
 // Every fatal report of the installer: the number its error box shows, under a name that
-// says which failure it is, and what causes it. In ascending order of number, the order of
-// the README's table of reports. The message texts stay at the call sites, where the
-// compiler checks each against its arguments. No two failure sites share a number.
+// says which failure it is, and what causes it. In ascending order of number; the README's
+// table of reports says what each means to the user. The message texts stay at the call
+// sites, where the compiler checks each against its arguments. No two failure sites share
+// a number.
 #pragma once
 
 enum class Report : int {

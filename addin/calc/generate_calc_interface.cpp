@@ -9,7 +9,10 @@
 // string ('C'); and any value, range or array for an XLOPER ('R').
 //   generate_calc_interface OUTPUT.idl OUTPUT.cpp
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "addin/shared/function_table.h"
 
@@ -72,11 +75,20 @@ std::string Cpp() {
     return out;
 }
 
+// Writes under a name of its own beside path, then renames over path: a reader (a second
+// build of the same tree compiling the IDL) sees the old file or the whole new one, never
+// an empty or half-written one.
 bool Write(const char* path, const std::string& text) {
-    FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    std::string part = std::string(path) + ".XXXXXX";
+    const int descriptor = mkstemp(&part[0]);
+    if (descriptor < 0) return false;
+    close(descriptor);
+    FILE* file = std::fopen(part.c_str(), "wb");
+    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file != nullptr) written = std::fclose(file) == 0 && written;
+    written = written && chmod(part.c_str(), 0644) == 0 && std::rename(part.c_str(), path) == 0;
+    if (!written) std::remove(part.c_str());
+    return written;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 constexpr int32_t HeatCapacityTerms = 7;  // coefficients of T^0 … T^6
 constexpr int32_t HeatCapacityDegree = HeatCapacityTerms - 1;
 
-constexpr double Magnitude(double x) { return x < 0 ? -x : x; }
+constexpr double CoefficientMagnitude(double x) { return x < 0 ? -x : x; }
 
 // The coefficients on [low, high], the polynomial being above its lower end.
 struct Bernstein {
@@ -60,9 +60,9 @@ constexpr Bernstein ToBernstein(const double c[HeatCapacityTerms], double low, d
 // How far rounding may have moved a coefficient on [low, high]: the conversion's error is
 // bounded by the size of the terms it sums. Not finite when the terms overflow.
 constexpr double BernsteinNoise(const double c[HeatCapacityTerms], double low, double high) {
-    const double reach = Magnitude(low) > Magnitude(high) ? Magnitude(low) : Magnitude(high);
-    double size = Magnitude(c[HeatCapacityDegree]);
-    for (int32_t j = HeatCapacityDegree - 1; j >= 0; --j) size = size * reach + Magnitude(c[j]);
+    const double reach = CoefficientMagnitude(low) > CoefficientMagnitude(high) ? CoefficientMagnitude(low) : CoefficientMagnitude(high);
+    double size = CoefficientMagnitude(c[HeatCapacityDegree]);
+    for (int32_t j = HeatCapacityDegree - 1; j >= 0; --j) size = size * reach + CoefficientMagnitude(c[j]);
     return 64 * std::numeric_limits<double>::epsilon() * size;
 }
 

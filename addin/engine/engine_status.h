@@ -14,6 +14,8 @@ enum StatusCode : int32_t {
     StatusValueOutOfRange = 7,    // no temperature in the range gives the enthalpy or entropy asked for
     StatusNoElements = 8,         // equilibrium: no species with moles above 0
     StatusNotConverged = 9,       // equilibrium: no solution within the fixed number of iterations
+    StatusMolesNotFinite = 10,    // equilibrium: a starting amount is infinite or not a number
+    StatusTooManySpecies = 11,    // equilibrium: more species or elements than a problem holds
 };
 
 struct EngineStatusRecord {

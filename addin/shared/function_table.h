@@ -109,8 +109,9 @@ inline constexpr ArgumentRecord EnthalpyValue{'B', "enthalpy", "enthalpy [kJ/kg]
 inline constexpr ArgumentRecord EntropyValue{'B', "entropy", "entropy [kJ/kg/" KELVARAN_DEGREE_K "]", "s"};
 
 // The checks every mixture makes of its two lists, in order.
-#define KELVARAN_LIST_CHECKS \
-    NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
+#define KELVARAN_LIST_CHECKS                                                                                  \
+    NamesNotString, TooManySubstances, TooFewSubstances, FractionsNotValue, TooManyFractions, TooFewFractions, \
+        RowsDiffer, ColumnsDiffer
 
 inline constexpr FunctionRecord FunctionTable[] = {
     {"Element", "element", "name, symbol and atomic weight [g/mol] of an element",

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "addin/engine/engine_status.h"
 #include "counted_string.h"
 #include "worksheet_messages.h"
 
@@ -61,6 +62,27 @@ LPXLOPER TextResult(const char* format, ...) {
     TextBuffer[0] = static_cast<char>(written);
     SetString(TextRecord, TextBuffer);
     return &TextRecord;
+}
+
+LPXLOPER SpeciesResult(double value, const char* name) {
+    switch (EngineStatus.code) {
+        case StatusNotFound: return TextResult(MessageText(NotFound), name != nullptr ? name : "");
+        case StatusTemperatureOutOfRange: return TextResult("%s", MessageText(TemperatureOutOfRange));
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+    }
+    return NumberResult(value);
+}
+
+LPXLOPER MixtureResult(double value, const char* const* names) {
+    const char* member = names[EngineStatus.member];
+    switch (EngineStatus.code) {
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeFraction), member);
+        case StatusMolesNotPositive: return TextResult("%s", MessageText(MolesNotPositive));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+        case StatusPressureOutOfRange: return TextResult(MessageText(MemberPressureOutOfRange), member);
+    }
+    return NumberResult(value);
 }
 
 LPXLOPER ElementRow(const ElementRecord& element) {

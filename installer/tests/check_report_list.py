@@ -3,10 +3,11 @@
 
     check_report_list.py SOURCE-FOLDER
 
-installer/reports.h and the README's table of reports give the same names and numbers in
-the same ascending order; every report of the header is given somewhere in installer/;
-no call of FatalError or FatalLastError there passes a bare number. Names the first
-difference."""
+installer/reports.h holds the reports in strictly ascending order of number; the README's
+table of reports (the section "When the installer stops") names every number of the
+header exactly once, in the first cell of a row, and no other; every report of the
+header is given somewhere in installer/; no call of FatalError or FatalLastError there
+passes a bare number. Names the numbers that differ."""
 import glob
 import re
 import sys
@@ -26,21 +27,29 @@ def read(path):
 
 
 header = re.findall(r"^\s+(\w+) = (\d+),", read("installer/reports.h"), re.M)
-readme = re.findall(r"^\| (\d+) \| `(\w+)` \|", read("README.md"), re.M)
 header = [(name, int(number)) for name, number in header]
-readme = [(name, int(number)) for number, name in readme]
+section = re.search(r"^## When the installer stops.*?(?=^## |\Z)", read("README.md"), re.M | re.S)
+readme = []
+for first_cell in re.findall(r"^\| ([\d, ]+) \|", section.group(0) if section else "", re.M):
+    readme += [int(number) for number in first_cell.split(",")]
 
 if not header:
     fail("no reports found in installer/reports.h")
+if not readme:
+    fail("no table of reports found in the README's section \"When the installer stops\"")
 numbers = [number for _, number in header]
 if numbers != sorted(set(numbers)):
     fail("installer/reports.h is not in strictly ascending order of number")
-for at in range(max(len(header), len(readme))):
-    in_header = header[at] if at < len(header) else None
-    in_readme = readme[at] if at < len(readme) else None
-    if in_header != in_readme:
-        fail(f"entry {at + 1}: installer/reports.h has {in_header}, the README's table {in_readme}")
-        break
+missing = sorted(set(numbers) - set(readme))
+unknown = sorted(set(readme) - set(numbers))
+repeated = sorted({n for n in readme if readme.count(n) > 1})
+if missing:
+    fail("the README's table of reports lacks " + ", ".join(map(str, missing)))
+if unknown:
+    fail("the README's table of reports names reports that installer/reports.h does not have: " +
+         ", ".join(map(str, unknown)))
+if repeated:
+    fail("the README's table of reports names more than once " + ", ".join(map(str, repeated)))
 
 code = "".join(read(path[len(source) + 1:]) for path in sorted(glob.glob(f"{source}/installer/*.cpp")))
 for name, number in header:

@@ -177,8 +177,11 @@ def main(program):
             if isinstance(want, str) != math.isnan(got) or (not isinstance(want, str) and not same(float(got), want)):
                 failures.append("%s(%r, %r, P=%r) over an array gives %r, kelvaran %r" % (function, fixed, value, p, got,
                                                                                           want))
-    for function, fixed, ts, pressure in arrays:
-        extra = [] if pressure is None else [np.full(len(ts), pressure)]
+    # A pressure is given once, as a number, and again as an array as long as the
+    # temperatures.
+    arrays = [case + (False,) for case in arrays] + [case + (True,) for case in arrays if case[3]]
+    for function, fixed, ts, pressure, spread in arrays:
+        extra = [] if pressure is None else [np.full(len(ts), pressure) if spread else pressure]
         values = FUNCTIONS[function](*fixed, np.array(ts), *extra, errors="nan")
         wants = [wanted[repr((function, fixed + [t] + ([pressure] if pressure is not None else [])))] for t in ts]
         for t, got, want in zip(ts, values, wants):

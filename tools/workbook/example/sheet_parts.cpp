@@ -1,36 +1,11 @@
 #include "tools/workbook/example/sheet_parts.h"
 
-#include <algorithm>
 #include <utility>
 
 const char* const FuelGasNames[FuelGasCount] = {"Methane",    "Ethane",  "Propane", "isoButane",
                                                 "Butane",     "isoPentane", "Pentane", "Hexane",
                                                 "Benzene",    "Heptane", "Octane",  "isoOctane"};
 const int FuelGasDraws[FuelGasCount] = {212, 187, 143, 66, 121, 58, 97, 83, 51, 74, 129, 62};
-
-void AddTableTemperatures(SheetBuilder& s) {
-    s.Number(At("A", TableFirstRow), 200);
-    s.Number(At("A", IntegralStartRow), 298);
-    for (int row = IntegralStartRow + 1; row <= TableLastRow; ++row) {
-        s.Number(At("A", row), 400 + 100 * (row - IntegralStartRow - 1));
-    }
-}
-
-void AddIntegralColumn(SheetBuilder& s, bool overTemperature) {
-    // Each step adds (T - T before) times the mean of the two rows' Cp (over the mean T);
-    // the row above the start steps backwards.
-    auto step = [overTemperature](int from, int to) {
-        const std::string rows = std::to_string(std::min(from, to)) + ":", last = std::to_string(std::max(from, to));
-        std::string mean = "AVERAGE(H" + rows + "H" + last + ")";
-        if (overTemperature) mean += "/AVERAGE(A" + rows + "A" + last + ")";
-        return "(A" + std::to_string(std::max(from, to)) + "-A" + std::to_string(std::min(from, to)) + ")*" + mean;
-    };
-    s.Number(At("I", IntegralStartRow), 0);
-    for (int row = TableFirstRow; row <= TableLastRow; ++row) {
-        if (row < IntegralStartRow) s.Formula(At("I", row), "=" + At("I", row + 1) + "-" + step(row + 1, row));
-        if (row > IntegralStartRow) s.Formula(At("I", row), "=" + At("I", row - 1) + "+" + step(row - 1, row));
-    }
-}
 
 namespace {
 

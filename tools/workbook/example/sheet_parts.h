@@ -1,7 +1,7 @@
 // What the sheets of the example workbook share: the cell styles, the fuel-gas block,
-// and the skeleton of the three temperature sheets ("Cp", "H", "S") with their
-// temperatures, integrals and charts. The sheets use these; example_workbook.cpp only
-// puts the sheets together.
+// the skeleton of the three temperature sheets ("Cp", "H", "S") and their charts; the
+// layout that "H" and "S" share is relative_property_sheet.h. The sheets use these;
+// example_workbook.cpp only puts the sheets together.
 #pragma once
 
 #include <string>
@@ -51,15 +51,6 @@ SheetBuilder StartTemperatureSheet(Workbook& workbook, FixedDraws& draws, const 
 
 // Ends such a sheet: its charts, the fuel names' column wide enough, one page wide.
 void FinishTemperatureSheet(SheetBuilder& sheet, std::vector<Chart> charts, const std::string& fuelNames);
-
-// Column A of "H" and "S": 200, 298 (where the integrals start, row 4), then 400 to 6000
-// by 100.
-void AddTableTemperatures(SheetBuilder& sheet);
-constexpr int IntegralStartRow = 4;
-
-// Column I of "H" and "S": the trapezoidal integral from 298 K of the specific heat in
-// column H, divided by the temperature when overTemperature (for entropy).
-void AddIntegralColumn(SheetBuilder& sheet, bool overTemperature);
 
 // An XY scatter chart over the cells of anchor of the columns against the temperatures in
 // column A, each series named by its heading in row 2.

@@ -15,9 +15,6 @@ struct CellRange {
     int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
     int Rows() const { return lastRow - firstRow + 1; }
     int Columns() const { return lastColumn - firstColumn + 1; }
-    bool Contains(int row, int column) const {
-        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
-    }
 };
 
 std::string ColumnName(int column);                // 0 -> "A", 255 -> "IV"

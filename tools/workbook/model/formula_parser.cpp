@@ -7,6 +7,15 @@
 
 namespace {
 
+// The operators of one precedence level, each with the node it makes.
+struct Operator {
+    char symbol;
+    FormulaNode::Kind kind;
+};
+constexpr Operator Additive[] = {{'+', FormulaNode::Add}, {'-', FormulaNode::Subtract}};
+constexpr Operator Multiplicative[] = {{'*', FormulaNode::Multiply}, {'/', FormulaNode::Divide}};
+constexpr Operator Signs[] = {{'-', FormulaNode::Negate}, {'+', FormulaNode::Plus}};
+
 struct Parser {
     const std::string& text;
     size_t at = 0;
@@ -45,49 +54,38 @@ struct Parser {
         return node;
     }
 
-    bool Expression(FormulaNode* out) {
-        if (!Term(out)) return false;
-        for (;;) {
-            FormulaNode::Kind kind;
-            if (Next('+')) {
-                kind = FormulaNode::Add;
-            } else if (Next('-')) {
-                kind = FormulaNode::Subtract;
-            } else {
+    // Takes the next operator if it is one of these.
+    template <size_t N>
+    bool NextOperator(const Operator (&operators)[N], FormulaNode::Kind* kind) {
+        for (const Operator& candidate : operators) {
+            if (Next(candidate.symbol)) {
+                *kind = candidate.kind;
                 return true;
             }
-            FormulaNode right;
-            if (!Term(&right)) return false;
-            *out = Binary(kind, std::move(*out), std::move(right));
         }
+        return false;
     }
 
-    bool Term(FormulaNode* out) {
-        if (!Signed(out)) return false;
-        for (;;) {
-            FormulaNode::Kind kind;
-            if (Next('*')) {
-                kind = FormulaNode::Multiply;
-            } else if (Next('/')) {
-                kind = FormulaNode::Divide;
-            } else {
-                return true;
-            }
+    // operand { operator operand }, grouped from the left as Excel does: 8-2-1 is (8-2)-1.
+    template <size_t N>
+    bool LeftToRight(bool (Parser::*operand)(FormulaNode*), const Operator (&operators)[N], FormulaNode* out) {
+        if (!(this->*operand)(out)) return false;
+        FormulaNode::Kind kind;
+        while (NextOperator(operators, &kind)) {
             FormulaNode right;
-            if (!Signed(&right)) return false;
+            if (!(this->*operand)(&right)) return false;
             *out = Binary(kind, std::move(*out), std::move(right));
         }
+        return true;
     }
+
+    bool Expression(FormulaNode* out) { return LeftToRight(&Parser::Term, Additive, out); }
+
+    bool Term(FormulaNode* out) { return LeftToRight(&Parser::Signed, Multiplicative, out); }
 
     bool Signed(FormulaNode* out) {
         FormulaNode::Kind kind;
-        if (Next('-')) {
-            kind = FormulaNode::Negate;
-        } else if (Next('+')) {
-            kind = FormulaNode::Plus;
-        } else {
-            return Primary(out);
-        }
+        if (!NextOperator(Signs, &kind)) return Primary(out);
         FormulaNode operand;
         if (!Signed(&operand)) return false;
         *out = Unary(kind, std::move(operand));

@@ -1,0 +1,63 @@
+#include "dense_solve.h"
+
+#include <cmath>
+
+namespace {
+
+// Scaled pivots below this are rounding noise: after the scaling no entry exceeds 1.
+constexpr double FreeBelow = 1e-13;
+
+}  // namespace
+
+int32_t SolveDense(DenseSystem* s, double* x) {
+    const int32_t n = s->size;
+    // Symmetric scaling by each row's largest entry keeps the matrix symmetric and brings
+    // every row, a trace element's as a major one's, near 1.
+    double scale[MaxDenseUnknowns];
+    for (int32_t i = 0; i < n; ++i) {
+        double largest = 0;
+        for (int32_t j = 0; j < n; ++j) largest = std::fabs(s->a[i][j]) > largest ? std::fabs(s->a[i][j]) : largest;
+        scale[i] = largest > 0 ? 1 / std::sqrt(largest) : 1;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t j = 0; j < n; ++j) s->a[i][j] *= scale[i] * scale[j];
+        s->b[i] *= scale[i];
+    }
+
+    // Gaussian elimination with row exchanges, column by column. A column without a pivot
+    // above the threshold among the rows left is an unknown the equations leave free.
+    int32_t pivotColumn[MaxDenseUnknowns];  // the unknown that row r determines
+    int32_t rank = 0;
+    for (int32_t k = 0; k < n && rank < n; ++k) {
+        int32_t row = rank;
+        for (int32_t i = rank + 1; i < n; ++i) {
+            if (std::fabs(s->a[i][k]) > std::fabs(s->a[row][k])) row = i;
+        }
+        if (!(std::fabs(s->a[row][k]) > FreeBelow)) continue;
+        if (row != rank) {
+            for (int32_t j = k; j < n; ++j) {
+                const double t = s->a[rank][j];
+                s->a[rank][j] = s->a[row][j], s->a[row][j] = t;
+            }
+            const double t = s->b[rank];
+            s->b[rank] = s->b[row], s->b[row] = t;
+        }
+        const double* pivot = s->a[rank];
+        for (int32_t i = rank + 1; i < n; ++i) {
+            const double factor = s->a[i][k] / pivot[k];
+            if (factor == 0) continue;
+            for (int32_t j = k + 1; j < n; ++j) s->a[i][j] -= factor * pivot[j];
+            s->b[i] -= factor * s->b[rank];
+        }
+        pivotColumn[rank++] = k;
+    }
+    for (int32_t j = 0; j < n; ++j) x[j] = 0;
+    for (int32_t r = rank - 1; r >= 0; --r) {
+        const int32_t k = pivotColumn[r];
+        double sum = s->b[r];
+        for (int32_t j = k + 1; j < n; ++j) sum -= s->a[r][j] * x[j];
+        x[k] = sum / s->a[r][k];
+    }
+    for (int32_t j = 0; j < n; ++j) x[j] *= scale[j];
+    return rank;
+}
