@@ -18,6 +18,10 @@ XLEXPORT LPXLOPER XLAPI Enthalpy(const char* name, double temperature);
 XLEXPORT LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature);
 XLEXPORT LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure);
 XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI TemperatureFromEnthalpy(const char* name, double enthalpy);
+XLEXPORT LPXLOPER XLAPI MixTemperatureFromEnthalpy(LPXLOPER names, LPXLOPER mfrac, double enthalpy);
+XLEXPORT LPXLOPER XLAPI TemperatureFromEntropy(const char* name, double entropy, double pressure);
+XLEXPORT LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double entropy, double pressure);
 
 // The exports above, for the binding of the callers outside Excel (function_binding.cpp),
 // which pairs each with its record in FunctionTable by name and checks, when it is
@@ -25,4 +29,5 @@ XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temper
 #define KELVARAN_WORKSHEET_EXPORTS(EXPORT)                                                             \
     EXPORT(Element) EXPORT(Substance) EXPORT(Weight) EXPORT(MixWeight) EXPORT(Formation)              \
     EXPORT(SpecificHeat) EXPORT(MixSpecificHeat) EXPORT(Enthalpy) EXPORT(MixEnthalpy) EXPORT(Entropy) \
-    EXPORT(MixEntropy)
+    EXPORT(MixEntropy) EXPORT(TemperatureFromEnthalpy) EXPORT(MixTemperatureFromEnthalpy)                   \
+    EXPORT(TemperatureFromEntropy) EXPORT(MixTemperatureFromEntropy)

@@ -39,6 +39,15 @@ inline std::vector<std::vector<std::string>> ShippedRegistrations() {
          "pressure [kPa]"},
         {"MixEntropy", "RRRBB", "names,mfrac,temperature,pressure", "entropy of mixture [kJ/kg/\xB0K]",
          "array of names", "array of mole fractions", "temperature [\xB0K]", "pressure [kPa]"},
+        {"TemperatureFromEnthalpy", "RCB", "name,enthalpy", "temperature [\xB0K] from enthalpy", SpeciesName,
+         "enthalpy [kJ/kg]"},
+        {"MixTemperatureFromEnthalpy", "RRRB", "names,mfrac,enthalpy", "temperature of mixture [\xB0K] from enthalpy",
+         "array of names", "array of mole fractions", "enthalpy [kJ/kg]"},
+        {"TemperatureFromEntropy", "RCBB", "name,entropy,pressure", "temperature [\xB0K] from entropy and pressure",
+         SpeciesName, "entropy [kJ/kg/\xB0K]", "pressure [kPa]"},
+        {"MixTemperatureFromEntropy", "RRRBB", "names,mfrac,entropy,pressure",
+         "temperature of mixture [\xB0K] from entropy and pressure", "array of names", "array of mole fractions",
+         "entropy [kJ/kg/\xB0K]", "pressure [kPa]"},
     };
 }
 

@@ -39,6 +39,10 @@ CASES = [
     (['MixWeight', '"C2H2, acetylene",O2', '1,-1'], 'mol.frac[O2]<0\n', 1),
     (['MixEnthalpy', 'N2,H2O', '1,1', '7000'], 'T[H2O] out of range\n', 1),
     (['MixEntropy', '1', '1', '300', '0'], 'P out of range\n', 1),
+    (['TemperatureFromEnthalpy', 'H2O', '-11979.908972124556'], 1000.0, 0),
+    (['TemperatureFromEntropy', 'H2O', '1e3', '101.325'], 'entropy out of range\n', 1),
+    (['MixTemperatureFromEnthalpy', 'N2,O2', '1,1', '1e6'], 'enthalpy out of range\n', 1),
+    (['MixTemperatureFromEntropy', 'N2,O2', '1,1', '7', '0'], 'P out of range\n', 1),
     # Arguments arrive in UTF-8 and count 255 characters of the code page, not bytes.
     (['Weight', '\u00e9' * 255], '[' + '\u00e9' * 254 + '\n', 1),
 ]
@@ -120,6 +124,7 @@ def main(kelvaran):
     result = run(kelvaran, ['--help'])
     text = result.stdout.decode('utf-8')
     for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/kg/\u00b0K]',
+                 'MixTemperatureFromEntropy(names, mfrac, entropy, pressure)',
                  'Element(number)', 'atomic number (1-%s)' % elements, 'array of mole fractions', 'pressure [kPa]']:
         if line not in text:
             failures += 1
