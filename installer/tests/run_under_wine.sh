@@ -7,6 +7,8 @@
 # With --emulated32 the program is a 32-bit one and runs on a 32-bit Windows: 32-bit Wine,
 # emulated by qemu-i386 through RUN32 (../shared/tools/run32/run32.sh), in a 32-bit prefix.
 set -euo pipefail
+# A step of this script that fails says so: its output may have gone to /dev/null.
+trap 'echo "run_under_wine.sh: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 run32=
 if [ "${1:-}" = --emulated32 ]; then
     run32=$2
@@ -92,4 +94,5 @@ for argument in "$@"; do
 done
 status=0
 "${as_user[@]}" "$wine" "${arguments[@]}" || status=$?
+[ $status -eq 0 ] || echo "run_under_wine.sh: $(basename "$1") ended with status $status" >&2
 exit $status
