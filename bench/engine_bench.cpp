@@ -195,7 +195,7 @@ const double MethaneAirMoles[] = {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.089
 void MethaneAirEquilibrium(benchmark::State& state) {
     double fractions[17];
     for (auto _ : state) {
-        Equilibrium(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
+        EquilibriumFractions(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
         benchmark::DoNotOptimize(fractions);
     }
 }
@@ -203,7 +203,7 @@ BENCHMARK(MethaneAirEquilibrium)->Unit(benchmark::kMicrosecond);
 
 void MethaneAirFlameTemperature(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EquilibriumTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
+        benchmark::DoNotOptimize(AdiabaticFlameTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
     }
 }
 BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);

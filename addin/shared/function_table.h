@@ -47,6 +47,9 @@ struct FunctionRecord {
     // Of a function that gives a row: the Python names of its cells, separated by blanks,
     // ":int" after a cell that Python gives as a whole number. Null for a number.
     const char* row = nullptr;
+    // Of a function that gives an array of the shape of one of its lists, a number per
+    // cell of the list: that argument's place. -1 for a number or a row.
+    int shapeOf = -1;
 };
 
 // Arguments<A, B> and Messages<X, Y>: the lists of a record, kept in static storage.
@@ -104,10 +107,18 @@ inline constexpr ArgumentRecord Names{'R', "names", "array of names", "names", n
 inline constexpr ArgumentRecord MoleFractions{'R', "mfrac", "array of mole fractions", "fractions", nullptr, 'B'};
 inline constexpr ArgumentRecord Temperature{'B', "temperature", "temperature [" KELVARAN_DEGREE_K "]", "T"};
 inline constexpr ArgumentRecord Pressure{'B', "pressure", "pressure [kPa]", "P", "REFERENCE_PRESSURE"};
+// The starting amounts of an equilibrium, on any scale.
+inline constexpr ArgumentRecord Moles{'R', "moles", "array of starting moles (0 for products)", "moles", nullptr, 'B'};
+inline constexpr ArgumentRecord ReactantTemperature{'B', "temperature", "temperature of the reactants [" KELVARAN_DEGREE_K "]",
+                                                    "T"};
 
 // The checks every mixture makes of its two lists, in order.
 #define KELVARAN_LIST_CHECKS \
     NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
+
+// What the engine's statuses of an equilibrium become, in the order of its checks.
+#define KELVARAN_EQUILIBRIUM_STATUSES \
+    MolesNotFinite, NegativeMoles, NotFound, TooManySpecies, NoElements, MemberTemperatureOutOfRange, NotConverged
 
 inline constexpr FunctionRecord FunctionTable[] = {
     {"Element", "element", "name, symbol and atomic weight [g/mol] of an element",
@@ -158,7 +169,23 @@ inline constexpr FunctionRecord FunctionTable[] = {
      Arguments<Names, MoleFractions, Temperature, Pressure>,
      Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
               MemberTemperatureOutOfRange, MemberPressureOutOfRange, ResultOutOfRange>},
+
+    // Chemical equilibrium among the names, the elements brought by the members with moles
+    // above 0: the pressure and the lists checked as by MixEntropy, then the engine's
+    // statuses in its order. Equilibrium gives a fraction per name, an array of the
+    // names' shape.
+    {"Equilibrium", "equilibrium", "mole fractions at chemical equilibrium",
+     Arguments<Names, Moles, Temperature, Pressure>,
+     Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, KELVARAN_EQUILIBRIUM_STATUSES>,
+     nullptr, 0},
+
+    {"EquilibriumTemperature", "equilibrium_temperature",
+     "adiabatic flame temperature [" KELVARAN_DEGREE_K "] at chemical equilibrium",
+     Arguments<Names, Moles, ReactantTemperature, Pressure>,
+     Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, KELVARAN_EQUILIBRIUM_STATUSES>},
 };
+
+#undef KELVARAN_EQUILIBRIUM_STATUSES
 
 constexpr int FunctionCount = int(sizeof FunctionTable / sizeof FunctionTable[0]);
 
@@ -212,3 +239,16 @@ constexpr bool NamesAreDistinct() {
     return true;
 }
 static_assert(NamesAreDistinct(), "two worksheet functions share a name");
+
+// A function that gives an array takes the shape of one of its lists, and gives no row.
+constexpr bool ArraysTakeTheShapeOfAList() {
+    for (const FunctionRecord& function : FunctionTable) {
+        if (function.shapeOf == -1) continue;
+        if (function.row != nullptr || function.shapeOf < 0 || function.shapeOf >= function.arguments.count ||
+            function.arguments[function.shapeOf].type != 'R') {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ArraysTakeTheShapeOfAList(), "a function's array takes the shape of no list argument of its own");

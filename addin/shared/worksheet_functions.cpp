@@ -1,11 +1,12 @@
 // The worksheet functions: read the arguments, check them, call the engine, and turn its
-// status into a number, a row, or a short text. No function returns an Excel error value.
+// status into a number, a row, an array, or a short text. No function returns an Excel error value.
 // Each reads its own record of FunctionTable: a mixture makes its argument checks in the
 // order its record lists them.
 #include "worksheet_functions.h"
 
 #include "addin/data/element_table.h"
 #include "addin/engine/engine_status.h"
+#include "addin/engine/equilibrium.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -52,6 +53,21 @@ LPXLOPER MixtureResult(double value, const MixtureLists& lists) {
         case StatusPressureOutOfRange: return TextResult(MessageText(MemberPressureOutOfRange), member);
     }
     return NumberResult(value);
+}
+
+// What an equilibrium's status becomes, the member named as typed.
+LPXLOPER EquilibriumFailure(const MixtureLists& lists) {
+    const char* member = lists.names.pointers[EngineStatus.member];
+    switch (EngineStatus.code) {
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+        case StatusMolesNotFinite: return TextResult(MessageText(MolesNotFinite), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeMoles), member);
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusTooManySpecies: return TextResult("%s", MessageText(TooManySpecies));
+        case StatusNoElements: return TextResult("%s", MessageText(NoElements));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+    }
+    return TextResult("%s", MessageText(NotConverged));  // StatusNotConverged, the last of the engine's
 }
 
 // Whether the arguments of a mixture fail the check that gives this message.
@@ -155,4 +171,27 @@ LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, do
     if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
     const double value = MixtureEntropy(lists.names.pointers, lists.fractions.values, temperature, pressure);
     return MixtureResult(value, lists);
+}
+
+LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("Equilibrium");
+    MixtureLists lists;
+    ReadMixtureLists(names, moles, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
+    double* fractions = ArrayNumbers(lists.names.rows * lists.names.columns);
+    // Memory runs out only for lists far longer than an equilibrium holds.
+    if (fractions == nullptr) return TextResult("%s", MessageText(TooManySpecies));
+    EquilibriumFractions(lists.names.pointers, lists.fractions.values, temperature, pressure, fractions);
+    if (EngineStatus.code != StatusOk) return EquilibriumFailure(lists);
+    return NumberArray(lists.names.rows, lists.names.columns);
+}
+
+LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, double temperature, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("EquilibriumTemperature");
+    MixtureLists lists;
+    ReadMixtureLists(names, moles, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
+    const double value = AdiabaticFlameTemperature(lists.names.pointers, lists.fractions.values, temperature, pressure);
+    if (EngineStatus.code != StatusOk) return EquilibriumFailure(lists);
+    return NumberResult(value);
 }

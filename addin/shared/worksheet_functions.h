@@ -18,6 +18,8 @@ XLEXPORT LPXLOPER XLAPI Enthalpy(const char* name, double temperature);
 XLEXPORT LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature);
 XLEXPORT LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure);
 XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
 
 // The exports above, for the binding of the callers outside Excel (function_binding.cpp),
 // which pairs each with its record in FunctionTable by name and checks, when it is
@@ -25,4 +27,4 @@ XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temper
 #define KELVARAN_WORKSHEET_EXPORTS(EXPORT)                                                             \
     EXPORT(Element) EXPORT(Substance) EXPORT(Weight) EXPORT(MixWeight) EXPORT(Formation)              \
     EXPORT(SpecificHeat) EXPORT(MixSpecificHeat) EXPORT(Enthalpy) EXPORT(MixEnthalpy) EXPORT(Entropy) \
-    EXPORT(MixEntropy)
+    EXPORT(MixEntropy) EXPORT(Equilibrium) EXPORT(EquilibriumTemperature)
