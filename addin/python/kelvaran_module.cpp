@@ -145,8 +145,8 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
     return py::make_tuple(out, Failure(arguments.binding, failedAt, failure));
 }
 
-// A function whose result is a row (Element, Substance): ("row", cells) or
-// ("text", text, class name).
+// A function whose result is a row (Element, Substance) or an array (Equilibrium):
+// ("row", cells, row by row) or ("text", text, class name).
 py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     Arguments arguments(function, given);
     XLOPER copy;  // the result record and the cells of a row, copied before the next call
@@ -216,6 +216,15 @@ py::list Functions() {
     return functions;
 }
 
+// The functions that give an array of the shape of a list: {Excel name: the list's place}.
+py::dict ArrayResults() {
+    py::dict arrays;
+    for (const FunctionRecord& function : FunctionTable) {
+        if (function.shapeOf >= 0) arrays[Utf8Of(function.name)] = function.shapeOf;
+    }
+    return arrays;
+}
+
 // Every message: (text, exception class).
 py::list MessageClasses() {
     py::list messages;
@@ -235,4 +244,5 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("catalogue", &Catalogue);
     module.def("functions", &Functions);
     module.def("messages", &MessageClasses);
+    module.def("array_results", &ArrayResults);
 }

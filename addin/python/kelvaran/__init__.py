@@ -12,8 +12,9 @@ no entry exactly matches ignoring the case of A to Z, the first in catalogue ord
 
 Temperatures and pressures may be numbers or numpy arrays, broadcast together; the result
 is a float, or an ndarray of their shape. A result that the cell shows as a text raises
-NotFound, OutOfRange or BadMixture with that text; with ``errors="nan"`` the elements
-that fail become NaN instead.
+NotFound, OutOfRange, BadMixture or NotConverged with that text; with ``errors="nan"`` the
+elements that fail become NaN instead. equilibrium() takes one temperature and pressure
+and gives an ndarray of a mole fraction per name.
 """
 import collections
 import collections.abc
@@ -51,7 +52,12 @@ class BadMixture(KelvaranError, ValueError):
     a negative fraction, or fractions that sum to zero."""
 
 
-_ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture}
+class NotConverged(KelvaranError, RuntimeError):
+    """An equilibrium not found within the solver's fixed number of steps: "no convergence"."""
+
+
+_ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture,
+           "NotConverged": NotConverged}
 
 Species = collections.namedtuple("Species", "index formula name phase weight heat_of_formation intervals")
 Species.__doc__ = ("A substance of the catalogue: its number for substance(), label, common name (\"\" "
@@ -130,6 +136,19 @@ def _whole_number(value, what):
     return int(value) if -32768 <= value <= 32767 else 0
 
 
+def _number(value, what):
+    """One real number, for a function that gives an array."""
+    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
+        raise TypeError("%s must be a real number, not %s" % (what, type(value).__name__))
+    return float(value)
+
+
+def _over_arrays(record):
+    """Whether the function's numbers may be arrays: a function that gives one number."""
+    excel, _, _, parameters, _, row = record
+    return row is None and excel not in _ARRAYS and any(p[0] == "B" for p in parameters)
+
+
 def _call(record, values, errors):
     """Calls the worksheet function of the record with the values of its parameters."""
     excel, _, _, parameters, _, row = record
@@ -144,11 +163,15 @@ def _call(record, values, errors):
         else:
             arguments.append(None)
             varying[(place, python)] = value
-    if row is None:
+    if row is None and excel not in _ARRAYS:
         return _evaluate(excel, arguments, varying, errors)
+    for (place, python), value in varying.items():
+        arguments[place] = _number(value, python)
     result = _kelvaran.evaluate_row(excel, arguments)
     if result[0] == "text":
         raise _ERRORS[result[2]](result[1])
+    if excel in _ARRAYS:  # a number per cell of a list, which Python gives as a sequence
+        return np.array(result[1], dtype=np.float64)
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
 
 
@@ -160,9 +183,11 @@ def _docstring(record):
     lines.append("")
     lines.append("The worksheet function %s. Raises %s with the text the cell shows; TypeError or ValueError "
                  "for a value that no cell can hold." % (excel, ", ".join(classes)))
-    if row is None and any(p[0] == "B" for p in parameters):
+    if _over_arrays(record):
         lines.append('The numbers may be arrays, broadcast together; with errors="nan" the elements that fail '
                      "become NaN instead of raising.")
+    if excel in _ARRAYS:
+        lines.append("Gives an ndarray of a number per name, in their order.")
     return "\n".join(lines)
 
 
@@ -172,7 +197,7 @@ def _define(record):
     excel, python, help_, parameters, _, row = record
     signature = [p[3] if p[4] is None else "%s=%s" % (p[3], p[4]) for p in parameters]
     errors = '"raise"'
-    if row is None and any(p[0] == "B" for p in parameters):
+    if _over_arrays(record):
         signature += ["*", 'errors="raise"']
         errors = "errors"
     if row is not None:
@@ -189,9 +214,10 @@ def _define(record):
 
 
 _ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
+_ARRAYS = _kelvaran.array_results()  # the place of the list whose shape a function's array takes
 _FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
 globals().update({function.__name__: function for function in _FUNCTIONS})
 globals().update(_ROWS)
 
 __all__ = [function.__name__ for function in _FUNCTIONS] + list(_ROWS) + [
-    "species", "Species", "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "REFERENCE_PRESSURE"]
+    "species", "Species", "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "NotConverged", "REFERENCE_PRESSURE"]
