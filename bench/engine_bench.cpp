@@ -5,6 +5,7 @@
 // to the floor's.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "addin/data/substance_runs.h"
 #include "addin/engine/equilibrium.h"
 #include "addin/engine/inverse_temperature.h"
+#include "addin/engine/elementary_functions.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -207,6 +209,58 @@ void MethaneAirFlameTemperature(benchmark::State& state) {
     }
 }
 BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);
+// The engine's logarithm and exponential against the C library's, each over 2^16
+// arguments of the kinds the engine and its solvers hand them: temperatures of 200 to
+// 20000 K and pressure ratios of 1e-12 to 1e12 in turn; ratios near 1 (0.69 to 1.37, the
+// logarithm's exact path); exponents from -50 to 50. Each result is stored, as a loop
+// over a column of cells stores it.
+constexpr int ElementaryArguments = 1 << 16;
+
+std::vector<double> LogArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        const double u = (i * 7919 % ElementaryArguments) / double(ElementaryArguments);
+        x[static_cast<size_t>(i)] = i % 2 == 0 ? 200 + 19800 * u : std::pow(10.0, -12 + 24 * u);
+    }
+    return x;
+}
+
+std::vector<double> NearOneArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        x[static_cast<size_t>(i)] = 0.69 + 0.68 * (i * 7919 % ElementaryArguments) / ElementaryArguments;
+    }
+    return x;
+}
+
+std::vector<double> ExpArguments() {
+    std::vector<double> x(ElementaryArguments);
+    for (int i = 0; i < ElementaryArguments; ++i) {
+        x[static_cast<size_t>(i)] = -50 + 100.0 * (i * 7919 % ElementaryArguments) / ElementaryArguments;
+    }
+    return x;
+}
+
+double LibraryLog(double x) { return std::log(x); }
+double LibraryExp(double x) { return std::exp(x); }
+
+template <double (*Function)(double), std::vector<double> (*Arguments)()>
+void OverArguments(benchmark::State& state) {
+    const std::vector<double> x = Arguments();
+    std::vector<double> y(x.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < x.size(); ++i) y[i] = Function(x[i]);
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(x.size()));
+}
+BENCHMARK(OverArguments<NaturalLog, LogArguments>)->Name("NaturalLog");
+BENCHMARK(OverArguments<LibraryLog, LogArguments>)->Name("LibraryLog");
+BENCHMARK(OverArguments<NaturalLog, NearOneArguments>)->Name("NaturalLogNearOne");
+BENCHMARK(OverArguments<LibraryLog, NearOneArguments>)->Name("LibraryLogNearOne");
+BENCHMARK(OverArguments<Exponential, ExpArguments>)->Name("Exponential");
+BENCHMARK(OverArguments<LibraryExp, ExpArguments>)->Name("LibraryExp");
 
 // Prints the usual report, then the medians against the floor's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -233,6 +287,17 @@ public:
         for (const auto& pair : Inverses) {
             if (medians_.count(pair[0]) == 0 || medians_.count(pair[1]) == 0) continue;
             std::printf("%-48s %14.1f %10.2f\n", pair[0], medians_[pair[0]], medians_[pair[0]] / medians_[pair[1]]);
+        }
+        // Per argument, and against the C library's.
+        const double perCall = 1.0 / ElementaryArguments;
+        std::printf("\n%-48s %14s %10s\n", "median CPU time per argument", "ns", "x C library");
+        const char* const pairs[][2] = {{"NaturalLog", "LibraryLog"},
+                                        {"NaturalLogNearOne", "LibraryLogNearOne"},
+                                        {"Exponential", "LibraryExp"}};
+        for (const auto& pair : pairs) {
+            for (const char* name : pair) {
+                std::printf("%-48s %14.2f %10.2f\n", name, medians_[name] * perCall, medians_[name] / medians_[pair[1]]);
+            }
         }
     }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ python3                       # native build and generators
     libgtest-dev libbenchmark-dev                       # tests and benchmarks
+    libmpfr-dev                                         # the elementary functions against exact values
     clang libclang-rt-14-dev                            # libFuzzer
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64  # Windows builds
     wine wine64 xvfb x11-apps imagemagick               # Windows tests, screenshots

@@ -86,11 +86,23 @@ bool Fails(Message check, const MixtureLists& lists, double pressure) {
 
 // Makes the checks that open a mixture's list of messages, in that order; null when all
 // pass, else the text of the first that fails.
-LPXLOPER CheckArguments(MessageList messages, const MixtureLists& lists, double pressure = 0) {
+LPXLOPER CheckArguments(MessageList messages, const MixtureLists& lists, double pressure) {
     for (int k = 0; k < ArgumentCheckCount(messages); ++k) {
         if (Fails(messages[k], lists, pressure)) return TextResult("%s", MessageText(messages[k]));
     }
     return nullptr;
+}
+
+// A mixture's call: reads its two lists, makes the checks its record lists, and hands the
+// names and fractions to compute, the engine operation with the call's other arguments.
+template <typename Compute>
+LPXLOPER MixtureCall(const FunctionRecord& function, LPXLOPER names, LPXLOPER mfrac, double pressure,
+                     Compute compute) {
+    MixtureLists lists;
+    ReadMixtureLists(names, mfrac, lists);
+    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
+    const double value = compute(lists.names.pointers, lists.fractions.values);
+    return MixtureResult(value, lists);
 }
 
 }  // namespace
@@ -139,38 +151,30 @@ LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure) {
 
 LPXLOPER XLAPI MixWeight(LPXLOPER names, LPXLOPER mfrac) {
     constexpr const FunctionRecord& function = RecordOf("MixWeight");
-    MixtureLists lists;
-    ReadMixtureLists(names, mfrac, lists);
-    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
-    const double value = MixtureWeight(lists.names.pointers, lists.fractions.values);
-    return MixtureResult(value, lists);
+    return MixtureCall(function, names, mfrac, 0, [](const char* const* n, const double* x) {
+        return MixtureWeight(n, x);
+    });
 }
 
 LPXLOPER XLAPI MixSpecificHeat(LPXLOPER names, LPXLOPER mfrac, double temperature) {
     constexpr const FunctionRecord& function = RecordOf("MixSpecificHeat");
-    MixtureLists lists;
-    ReadMixtureLists(names, mfrac, lists);
-    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
-    const double value = MixtureSpecificHeat(lists.names.pointers, lists.fractions.values, temperature);
-    return MixtureResult(value, lists);
+    return MixtureCall(function, names, mfrac, 0, [temperature](const char* const* n, const double* x) {
+        return MixtureSpecificHeat(n, x, temperature);
+    });
 }
 
 LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature) {
     constexpr const FunctionRecord& function = RecordOf("MixEnthalpy");
-    MixtureLists lists;
-    ReadMixtureLists(names, mfrac, lists);
-    if (LPXLOPER refusal = CheckArguments(function.messages, lists)) return refusal;
-    const double value = MixtureEnthalpy(lists.names.pointers, lists.fractions.values, temperature);
-    return MixtureResult(value, lists);
+    return MixtureCall(function, names, mfrac, 0, [temperature](const char* const* n, const double* x) {
+        return MixtureEnthalpy(n, x, temperature);
+    });
 }
 
 LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure) {
     constexpr const FunctionRecord& function = RecordOf("MixEntropy");
-    MixtureLists lists;
-    ReadMixtureLists(names, mfrac, lists);
-    if (LPXLOPER refusal = CheckArguments(function.messages, lists, pressure)) return refusal;
-    const double value = MixtureEntropy(lists.names.pointers, lists.fractions.values, temperature, pressure);
-    return MixtureResult(value, lists);
+    return MixtureCall(function, names, mfrac, pressure, [temperature, pressure](const char* const* n, const double* x) {
+        return MixtureEntropy(n, x, temperature, pressure);
+    });
 }
 
 LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure) {

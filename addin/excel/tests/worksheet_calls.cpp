@@ -1,11 +1,15 @@
 #include "worksheet_calls.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "addin/engine/elementary_functions.h"
+#include "addin/engine/float_bits.h"
+#include "addin/engine/thermo_constants.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/host/host_api.h"
 
@@ -142,6 +146,7 @@ public:
         return argument;
     }
     ExcelValues& Values() { return values_; }
+    void Line(const std::string& line) { std::fprintf(out_, "%s\n", line.c_str()); }
 
     // The functions of the table that no call reached, separated by blanks.
     std::string Uncalled() const {
@@ -317,6 +322,56 @@ void MixtureCalls(Transcript& t) {
     t.Call("MixEntropy", {steam, tiny, Double(500), Double(99999999)});
 }
 
+// The golden file of the engine's logarithm and exponential: each argument and the result
+// that every build gives to the bit.
+struct GoldenCase {
+    bool log;
+    uint64_t argument, result;
+};
+const GoldenCase GoldenCases[] = {
+#define LOG(x, y) {true, x, y},
+#define EXP(x, y) {false, x, y},
+#include "tests/fixtures/elementary_functions_golden.inc"
+#undef LOG
+#undef EXP
+};
+
+// A pressure in the accepted range whose ratio to the reference pressure, as the entropy
+// works it out, is the ratio given; 0 where there is none.
+double PressureOfRatio(double ratio) {
+    double pressure = std::nextafter(ratio * ReferencePressure, 0.0);
+    for (int step = 0; step < 3; ++step, pressure = std::nextafter(pressure, HUGE_VAL)) {
+        if (pressure / ReferencePressure == ratio && PressureInRange(pressure)) return pressure;
+    }
+    return 0;
+}
+
+// Each golden result as the engine in this program gives it, then the worksheet functions
+// whose logarithm gets a golden argument unchanged: Enthalpy and Entropy at the golden
+// temperatures, Entropy at pressures whose ratio to 101.325 kPa is a golden argument.
+void ElementaryFunctionCalls(Transcript& t) {
+    for (const GoldenCase& c : GoldenCases) {
+        const double x = FromBits(c.argument);
+        const double y = c.log ? NaturalLog(x) : Exponential(x);
+        std::string line = std::string(c.log ? "NaturalLog(" : "Exponential(") + ExactNumberText(x) + ") -> " +
+                           ExactNumberText(y);
+        if (std::memcmp(&y, &c.result, sizeof y) != 0) {
+            line += ", not the golden file's " + ExactNumberText(FromBits(c.result));
+        }
+        t.Line(line);
+    }
+    for (const GoldenCase& c : GoldenCases) {
+        const double x = FromBits(c.argument);
+        if (!c.log) continue;
+        if (x >= 200 && x <= 20000) {
+            t.Call("Enthalpy", {Text("N2"), Double(x)});
+            t.Call("Entropy", {Text("N2"), Double(x), Double(ReferencePressure)});
+        }
+        const double pressure = PressureOfRatio(x);
+        if (pressure != 0) t.Call("Entropy", {Text("N2"), Double(1000), Double(pressure)});
+    }
+}
+
 }  // namespace
 
 std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
@@ -324,5 +379,6 @@ std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
     FillSheet(transcript.Values());
     SingleSubstanceCalls(transcript);
     MixtureCalls(transcript);
+    ElementaryFunctionCalls(transcript);
     return transcript.Uncalled();
 }

@@ -1,5 +1,6 @@
 // The calls that every build of the add-in answers alike: every worksheet function, every
-// message, arrays and references, hostile names. Each call is written out with its result
+// message, arrays and references, hostile names; and the golden file of the engine's
+// logarithm and exponential (tests/fixtures/elementary_functions_golden.inc). Each call is written out with its result
 // exactly (a number also by its bits), one line per call, so that the transcripts of two
 // builds can be compared line by line. The native build makes the calls through the
 // binding, the Windows host program through the exports of the real .xll.

@@ -1,8 +1,8 @@
 // The polynomial form of the data, the conversion to unit mass and the mixing rules,
 // with the constants the engine uses.
-#include <cmath>
 #include <cstdint>
 
+#include "addin/engine/elementary_functions.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
 #include "addin/engine/thermo_constants.h"
@@ -64,7 +64,7 @@ void StandardStateNote(Paper& paper) {
             "pressure of " + Unbroken(oneBar) + ", while the functions take <i>P</i>\u00b0 = " +
                 ShortestNumber(ReferencePressure) + " kPa in the pressure term. Their absolute entropies "
                 "therefore lie <i>R</i>\u00b7ln(" + FixedNumber(ratio, 5) + ") = " +
-                FixedNumber(GasConstant * std::log(ratio), 4) +
+                FixedNumber(GasConstant * NaturalLog(ratio), 4) +
                 " J/(mol\u00b7K), divided by <i>M</i> per unit mass, above those of 1-bar tables at "
                 "the same pressure; at " + ShortestNumber(ReferencePressure) + " kPa they return the "
                 "1-bar value itself. Differences of entropy, such as those of the example workbook, are "
