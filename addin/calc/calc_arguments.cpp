@@ -49,7 +49,8 @@ XLOPER CellValue(const Any& cell, ExcelValues& values) {
 XLOPER Block(const Sequence<Sequence<Any>>& rows, ExcelValues& values) {
     const int64_t rowCount = rows.getLength();
     const int64_t columnCount = rowCount > 0 ? rows[0].getLength() : 0;
-    if (!FitsExcelArray(rowCount, columnCount)) return values.Array(0, 0, {});
+    if (rowCount * columnCount == 0) return values.Array(0, 0, {});
+    if (!FitsExcelArray(rowCount, columnCount)) return ExcelValues::RangeBeyondArrays(rowCount, columnCount);
     std::vector<XLOPER> cells;
     cells.reserve(size_t(rowCount * columnCount));
     for (const Sequence<Any>& row : rows) {

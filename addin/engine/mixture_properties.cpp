@@ -1,19 +1,39 @@
 #include "mixture_properties.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine_status.h"
+#include "mixture_evaluation.h"
+#include "species_lookup.h"
 #include "species_properties.h"
 #include "thermo_constants.h"
 #include "weighted_mean.h"
 
 namespace {
 
-double Finish(const WeightedMean& mean) {
-    if (!mean.HasWeight()) return SetStatus(StatusMolesNotPositive, 0, NoValue);
-    return SetStatus(StatusOk, 0, mean.Mean());
-}
+// The members as the lists name them, each looked up where the rules reach it.
+struct NamedMembers {
+    const char* const* names;
+    const double* fractions;
+
+    bool Has(int32_t i) const { return names[i] != nullptr; }
+    double Fraction(int32_t i) const { return fractions[i]; }
+    double Weight(int32_t i, int32_t* code) const {
+        const double weight = MolecularWeight(names[i]);
+        *code = EngineStatus.code;
+        return weight;
+    }
+    const SpeciesInterval* Interval(int32_t i, double temperature, int32_t* code) const {
+        return FindInterval(names[i], temperature, code);
+    }
+    int32_t CheckFractions(double pressure, double* fractionSum, int32_t* failed) const {
+        return CheckEntropyFractions(names, fractions, pressure, fractionSum, failed);
+    }
+    double PartialPressure(int32_t i, double pressure, double fractionSum) const {
+        return ::PartialPressure(pressure, fractions[i], fractionSum);
+    }
+    double PressureLog(int32_t, double pressure) const { return NaturalLog(pressure / ReferencePressure); }
+};
 
 }  // namespace
 
@@ -25,53 +45,21 @@ double MixtureWeight(const char* const* names, const double* fractions) {
         if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
         mean.Add(fractions[i], weight);
     }
-    return Finish(mean);
-}
-
-// Specific heat and enthalpy share one loop; the sign of a fraction is tested before
-// its name is looked up.
-static double MassWeightedMean(const char* const* names, const double* fractions, double temperature,
-                               double (*property)(const char*, double)) {
-    WeightedMean mean;
-    for (int32_t i = 0; names[i] != nullptr; ++i) {
-        if (fractions[i] < 0) return SetStatus(StatusNegativeFraction, i, NoValue);
-        const double weight = MolecularWeight(names[i]);
-        if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
-        const double value = property(names[i], temperature);
-        if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
-        mean.Add(fractions[i] * weight, value);
-    }
-    return Finish(mean);
+    return FinishMean(mean);
 }
 
 double MixtureSpecificHeat(const char* const* names, const double* fractions, double temperature) {
-    return MassWeightedMean(names, fractions, temperature, SpeciesSpecificHeat);
+    NamedMembers members{names, fractions};
+    return MixtureSpecificHeatOf(members, temperature);
 }
 
 double MixtureEnthalpy(const char* const* names, const double* fractions, double temperature) {
-    return MassWeightedMean(names, fractions, temperature, SpeciesEnthalpy);
+    NamedMembers members{names, fractions};
+    return MixtureEnthalpyOf(members, temperature);
 }
 
 double MixtureEntropy(const char* const* names, const double* fractions, double temperature,
                       double pressure) {
-    // Every fraction's sign is known before any name is looked up.
-    double fractionSum;
-    int32_t failed;
-    const int32_t code = CheckEntropyFractions(names, fractions, pressure, &fractionSum, &failed);
-    if (code != StatusOk) return SetStatus(code, failed, NoValue);
-    // A sum that overflows leaves no partial pressure to compute; the result is no number,
-    // as for the other mixtures when their sums overflow.
-    if (std::isinf(fractionSum)) return SetStatus(StatusOk, 0, fractionSum);
-
-    WeightedMean mean;
-    for (int32_t i = 0; names[i] != nullptr; ++i) {
-        const double weight = MolecularWeight(names[i]);
-        if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
-        const double partialPressure = PartialPressure(pressure, fractions[i], fractionSum);
-        if (partialPressure < LowestPressure) continue;
-        const double entropy = SpeciesEntropy(names[i], temperature, partialPressure);
-        if (EngineStatus.code != StatusOk) return SetStatus(EngineStatus.code, i, NoValue);
-        mean.Add(fractions[i] * weight, entropy);
-    }
-    return Finish(mean);
+    NamedMembers members{names, fractions};
+    return MixtureEntropyOf(members, temperature, pressure);
 }

@@ -1,15 +1,20 @@
 // The worksheet functions for Python: the module _kelvaran, which kelvaran/__init__.py
-// wraps. Every value comes from the export the cell calls, through FunctionBindings, so
-// results and texts are the cell's to the last bit; sequences arrive as the arrays that
-// Excel's xlCoerce makes of a range, answered by the array host.
+// wraps. Every value comes from the worksheet layer, through FunctionBindings: an array is
+// evaluated by the function's prepared form (addin/shared/prepared_calls.h: the name or
+// the lists read and looked up once, then each element as the export evaluates it), or,
+// for a function without one, by its export at every element. So results and texts are
+// the cell's to the last bit. Sequences arrive as the arrays that Excel's xlCoerce makes
+// of a range, answered by the array host.
 //
 // The worksheet functions keep their outcome in process-wide records (EngineStatus, the
-// argument lists, the result records), so one call runs at a time: each takes a lock
-// after letting go of Python's lock, and gives it back before taking Python's lock again.
+// result records), so one call runs at a time: each takes a lock after letting go of
+// Python's lock, and gives it back before taking Python's lock again. While it works, the
+// main thread takes Python's lock back now and then to let a Ctrl-C through.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -17,16 +22,18 @@
 #include <vector>
 
 #include "addin/data/substance_runs.h"
+#include "addin/engine/equilibrium_system.h"
 #include "addin/shared/counted_string.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/function_binding.h"
+#include "addin/shared/prepared_calls.h"
 #include "addin/shared/windows_1252.h"
 
 namespace py = pybind11;
 
 namespace {
 
-std::mutex WorksheetLock;
+std::timed_mutex WorksheetLock;
 
 // The exception class, by name, of a text the cell gives.
 const char* FailureClassOf(const FunctionRecord& function, const std::string& text) {
@@ -39,42 +46,126 @@ py::str Utf8Of(const std::string& windows1252) {
 }
 
 // A name as Excel hands it to a text argument: Windows-1252, "?" for what the code page
-// lacks, at most 255 characters.
-std::string CodePageName(const py::str& name) {
+// lacks, at most 255 characters. What no cell can hold is a ValueError.
+std::string CodePageName(py::handle name) {
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
+    if (utf8 == nullptr) {
+        PyErr_Clear();
+        throw py::value_error("a name cannot be encoded: it holds a lone surrogate");
+    }
     std::string bytes;
-    Utf8ToWindows1252(name.cast<std::string>(), &bytes);
+    Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
     if (bytes.find('\0') != std::string::npos) throw py::value_error("a name cannot hold a NUL character");
     if (bytes.size() > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
     return bytes;
 }
 
 // A sequence as a column of cells, the form of a range of one column. An empty sequence
-// is one empty cell, as a range cannot be empty.
+// is one empty cell, as a range cannot be empty; one longer than a column of an array
+// holds becomes what Excel hands for such a range, which the lists refuse for its length.
 XLOPER Column(const py::list& items, ExcelValues& values) {
     std::vector<XLOPER> cells;
     for (const py::handle item : items) {
         if (py::isinstance<py::str>(item)) {
-            std::string bytes;
-            Utf8ToWindows1252(item.cast<std::string>(), &bytes);
-            cells.push_back(values.Text(bytes));
+            cells.push_back(values.Text(CodePageName(item)));
         } else {
             cells.push_back(ExcelValues::Number(item.cast<double>()));
         }
     }
     if (cells.empty()) cells.push_back(ExcelValues::Typed(xltypeNil));
-    return values.Array(static_cast<int>(cells.size()), 1, cells);
+    const int64_t rows = int64_t(cells.size());
+    return values.Array(rows, 1, std::move(cells));
 }
 
-// The arguments of one function, converted once; the numbers that vary from call to call
-// are read from their arrays.
+// Walks the elements of a shape in C order with a pointer into each of its arrays, each
+// of that shape or broadcast to it by its strides (a stride of 0 repeats an element), so
+// that a number given once is never spread into an array of its own.
+class BroadcastWalk {
+public:
+    explicit BroadcastWalk(const std::vector<py::ssize_t>& shape) : shape_(shape), index_(shape.size(), 0) {}
+
+    // Adds an array of the walk's shape; returns its place.
+    size_t Add(const py::array& array) {
+        if (size_t(array.ndim()) != shape_.size()) throw py::value_error("an array of another shape than the result");
+        pointers_.push_back(static_cast<const char*>(array.data()));
+        strides_.emplace_back(array.strides(), array.strides() + array.ndim());
+        return pointers_.size() - 1;
+    }
+    const char* At(size_t k) const { return pointers_[k]; }
+
+    void Next() {
+        for (size_t axis = shape_.size(); axis-- > 0;) {
+            for (size_t k = 0; k < pointers_.size(); ++k) pointers_[k] += strides_[k][axis];
+            if (++index_[axis] < shape_[axis]) return;
+            for (size_t k = 0; k < pointers_.size(); ++k) pointers_[k] -= strides_[k][axis] * shape_[axis];
+            index_[axis] = 0;
+        }
+    }
+
+private:
+    std::vector<py::ssize_t> shape_, index_;
+    std::vector<const char*> pointers_;
+    std::vector<std::vector<py::ssize_t>> strides_;
+};
+
+// A Ctrl-C while Python's lock is let go: Python's handler only notes the signal, and
+// raises KeyboardInterrupt when the main thread next holds the lock. So the main thread
+// takes the lock back for a moment, at most every 20 ms of work, and lets Python run its
+// handlers; other threads get no signals and are left alone.
+class Interrupts {
+public:
+    // Without Python's lock, at every element; true when a handler raised (its exception
+    // is then set, to be thrown once Python's lock is held again).
+    bool Raised() {
+        if (!mainThread_ || --countdown_ > 0) return false;
+        countdown_ = ElementsBetweenClockReadings;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < Interval) return false;
+        last_ = now;
+        return CheckNow();
+    }
+
+    bool CheckNow() {
+        if (knowsThread_ && !mainThread_) return false;
+        py::gil_scoped_acquire python;
+        if (!knowsThread_) {
+            knowsThread_ = true;
+            mainThread_ = PyThread_get_thread_ident() ==
+                          py::module_::import("threading").attr("main_thread")().attr("ident").cast<unsigned long>();
+        }
+        return mainThread_ && PyErr_CheckSignals() != 0;
+    }
+
+    static constexpr std::chrono::milliseconds Interval{20};
+
+private:
+    static constexpr int ElementsBetweenClockReadings = 64;
+    bool knowsThread_ = false;
+    bool mainThread_ = true;  // until known otherwise
+    int countdown_ = ElementsBetweenClockReadings;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Takes the worksheet lock, letting a Ctrl-C through while another thread holds it.
+// False when a handler raised.
+bool LockWorksheets(std::unique_lock<std::timed_mutex>& lock, Interrupts& interrupts) {
+    while (!lock.try_lock_for(Interrupts::Interval)) {
+        if (interrupts.CheckNow()) return false;
+    }
+    return true;
+}
+
+// The arguments of one function, converted once; the numbers that vary from element to
+// element are read from their arrays.
 struct Arguments {
     const FunctionBinding* binding = nullptr;
     ExcelValues values;
     std::vector<ArgumentValue> fixed;
-    std::vector<const double*> varying;  // per argument, null when it does not vary
-    std::vector<py::array_t<double, py::array::c_style | py::array::forcecast>> arrays;  // kept while read
+    std::vector<py::array> arrays;  // the numbers that vary, kept while read
+    std::vector<size_t> varying;    // the argument of each of them
 
-    Arguments(const std::string& function, const py::list& given) : fixed(given.size()), varying(given.size()) {
+    Arguments(const std::string& function, const py::list& given) : fixed(given.size()) {
         binding = FindFunction(function.c_str());
         if (binding == nullptr) throw py::value_error("no worksheet function " + function);
         const ArgumentList registered = binding->record->arguments;
@@ -88,8 +179,11 @@ struct Arguments {
                 case 'C': fixed[k].text = values.Name(CodePageName(argument.cast<py::str>())); break;
                 case 'B':
                     if (py::isinstance<py::array>(argument)) {
-                        arrays.push_back(argument.cast<py::array_t<double, py::array::c_style | py::array::forcecast>>());
-                        varying[k] = arrays.back().data();
+                        arrays.push_back(py::reinterpret_borrow<py::array>(argument));
+                        if (!arrays.back().dtype().is(py::dtype::of<double>())) {
+                            throw py::type_error("an array of numbers must be of float64");
+                        }
+                        varying.push_back(k);
                     } else {
                         fixed[k].number = argument.cast<double>();
                     }
@@ -98,70 +192,111 @@ struct Arguments {
             }
         }
     }
-
-    LPXLOPER Call(py::ssize_t i) {
-        for (size_t k = 0; k < fixed.size(); ++k) {
-            if (varying[k] != nullptr) fixed[k].number = varying[k][i];
-        }
-        return binding->invoke(fixed.data());
-    }
 };
 
-// The cell's text of a result that is no number, with the name of its exception class.
-py::tuple Failure(const FunctionBinding* binding, py::ssize_t index, const std::string& text) {
-    return py::make_tuple(index, Utf8Of(text), FailureClassOf(*binding->record, text));
+// The element's numbers into the arguments; the arrays are the walk's first places.
+void TakeNumbers(Arguments& arguments, const BroadcastWalk& walk) {
+    for (size_t j = 0; j < arguments.varying.size(); ++j) {
+        arguments.fixed[arguments.varying[j]].number = *reinterpret_cast<const double*>(walk.At(j));
+    }
 }
 
-// Calls the function once for every element of the arrays among its arguments (all of
-// one shape, C-ordered float64), or once when there are none. Returns the values in an
-// array of that shape and the first failure as (flat index, text, class name), or None.
-// Where a call gives a text, the value is NaN; unless nanOnError, the calls stop there.
+// The first failure of a call over arrays, or the one that ends it.
+struct Failure {
+    py::ssize_t index = -1;
+    std::string text;
+};
+
+// Evaluates every element, the worksheet lock held and Python's lock let go: the prepared
+// form when the function has one, else its export. Where an element gives a text, its
+// value is NaN and the first such text is kept; a name not found is no element's failure,
+// it ends the run whatever nanOnError says, as does any text unless nanOnError. False
+// when a Ctrl-C ended the run.
+bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, double* values,
+                      py::ssize_t count, bool nanOnError, Interrupts& interrupts, Failure& failure) {
+    const FunctionRecord& function = *arguments.binding->record;
+    PreparedCall prepared;
+    const bool isPrepared = Prepare(function, arguments.fixed.data(), &prepared);
+    for (py::ssize_t i = 0; i < count; ++i, walk.Next()) {
+        if (interrupts.Raised()) return false;
+        if (masked && *walk.At(arguments.arrays.size()) != 0) {
+            values[i] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        TakeNumbers(arguments, walk);
+        const LPXLOPER result =
+            isPrepared ? CallPrepared(prepared, arguments.fixed.data()) : arguments.binding->invoke(arguments.fixed.data());
+        if (result->xltype == xltypeNum) {
+            values[i] = result->val.num;
+            continue;
+        }
+        values[i] = std::numeric_limits<double>::quiet_NaN();
+        const std::string text = result->xltype == xltypeStr ? CountedText(result->val.str) : "";
+        const bool notFound = MessageOf(function, text) == NotFound;
+        if (failure.index < 0 || notFound) failure = {i, text};
+        if (!nanOnError || notFound) break;
+    }
+    return true;
+}
+
+// Calls the function once for every element of the shape, or once for the shape (): the
+// numbers that vary are float64 arrays of that shape, broadcast by their strides; masked,
+// when not None, is an array of bools of that shape, true where an element is not to be
+// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape and
+// the failure as (flat index, text, class name), or None.
 py::tuple Evaluate(const std::string& function, const py::list& given, const std::vector<py::ssize_t>& shape,
-                   bool nanOnError) {
+                   const py::object& masked, bool nanOnError) {
     Arguments arguments(function, given);
+    BroadcastWalk walk(shape);
+    for (const py::array& array : arguments.arrays) walk.Add(array);
+    py::array mask;  // the walk's last place
+    if (!masked.is_none()) {
+        mask = masked.cast<py::array>();
+        if (!mask.dtype().is(py::dtype::of<bool>())) throw py::type_error("the mask must be an array of bools");
+        walk.Add(mask);
+    }
     py::array_t<double> out(shape);
     double* values = out.mutable_data();
     const py::ssize_t count = out.size();
-    py::ssize_t failedAt = -1;
-    std::string failure;
+    Failure failure;
+    bool interrupted = false;
     {
         py::gil_scoped_release unlocked;
-        const std::lock_guard<std::mutex> lock(WorksheetLock);
-        for (py::ssize_t i = 0; i < count; ++i) {
-            const LPXLOPER result = arguments.Call(i);
-            if (result->xltype == xltypeNum) {
-                values[i] = result->val.num;
-                continue;
-            }
-            values[i] = std::numeric_limits<double>::quiet_NaN();
-            if (failedAt < 0) {
-                failedAt = i;
-                failure = result->xltype == xltypeStr ? CountedText(result->val.str) : "";
-            }
-            if (!nanOnError) break;
-        }
+        Interrupts interrupts;
+        std::unique_lock<std::timed_mutex> lock(WorksheetLock, std::defer_lock);
+        interrupted = !LockWorksheets(lock, interrupts) ||
+                      !EvaluateElements(arguments, walk, !masked.is_none(), values, count, nanOnError, interrupts, failure);
     }
-    if (failedAt < 0) return py::make_tuple(out, py::none());
-    return py::make_tuple(out, Failure(arguments.binding, failedAt, failure));
+    if (interrupted) throw py::error_already_set();
+    if (failure.index < 0) return py::make_tuple(out, py::none());
+    return py::make_tuple(out, py::make_tuple(failure.index, Utf8Of(failure.text),
+                                              FailureClassOf(*arguments.binding->record, failure.text)));
 }
 
 // A function whose result is a row (Element, Substance) or an array (Equilibrium):
 // ("row", cells, row by row) or ("text", text, class name).
 py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     Arguments arguments(function, given);
-    XLOPER copy;  // the result record and the cells of a row, copied before the next call
+    XLOPER copy{};  // the result record and the cells of a row, copied before the next call
     std::vector<XLOPER> cells;
     std::vector<std::string> texts;
+    bool interrupted = false;
     {
         py::gil_scoped_release unlocked;
-        const std::lock_guard<std::mutex> lock(WorksheetLock);
-        copy = *arguments.Call(0);
-        if (copy.xltype == xltypeStr) texts.push_back(CountedText(copy.val.str));
-        if (copy.xltype == xltypeMulti) {
-            cells.assign(copy.val.array.lparray, copy.val.array.lparray + copy.val.array.rows * copy.val.array.columns);
-            for (const XLOPER& cell : cells) texts.push_back(cell.xltype == xltypeStr ? CountedText(cell.val.str) : "");
+        Interrupts interrupts;
+        std::unique_lock<std::timed_mutex> lock(WorksheetLock, std::defer_lock);
+        interrupted = !LockWorksheets(lock, interrupts);
+        if (!interrupted) {
+            copy = *arguments.binding->invoke(arguments.fixed.data());
+            if (copy.xltype == xltypeStr) texts.push_back(CountedText(copy.val.str));
+            if (copy.xltype == xltypeMulti) {
+                cells.assign(copy.val.array.lparray,
+                             copy.val.array.lparray + copy.val.array.rows * copy.val.array.columns);
+                for (const XLOPER& cell : cells) texts.push_back(cell.xltype == xltypeStr ? CountedText(cell.val.str) : "");
+            }
         }
     }
+    if (interrupted) throw py::error_already_set();
     if (copy.xltype != xltypeMulti) {
         return py::make_tuple("text", Utf8Of(texts.at(0)), FailureClassOf(*arguments.binding->record, texts.at(0)));
     }
@@ -225,6 +360,20 @@ py::dict ArrayResults() {
     return arrays;
 }
 
+// The messages of each function in the order of its checks, by Excel name: [(text,
+// exception class), ...], for its docstring.
+py::dict FunctionMessages() {
+    py::dict messages;
+    for (const FunctionRecord& function : FunctionTable) {
+        py::list texts;
+        for (Message message : function.messages) {
+            texts.append(py::make_tuple(Utf8Of(MessageText(message)), FailureClasses[MessageTable[message].kind]));
+        }
+        messages[Utf8Of(function.name)] = texts;
+    }
+    return messages;
+}
+
 // Every message: (text, exception class).
 py::list MessageClasses() {
     py::list messages;
@@ -238,11 +387,14 @@ py::list MessageClasses() {
 
 PYBIND11_MODULE(_kelvaran, module) {
     module.doc() = "The worksheet functions of Kelvaran Properties; use the package kelvaran.";
-    module.def("evaluate", &Evaluate, py::arg("function"), py::arg("arguments"), py::arg("shape"),
+    module.def("evaluate", &Evaluate, py::arg("function"), py::arg("arguments"), py::arg("shape"), py::arg("masked"),
                py::arg("nan_on_error"));
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
     module.def("catalogue", &Catalogue);
     module.def("functions", &Functions);
+    module.def("function_messages", &FunctionMessages);
     module.def("messages", &MessageClasses);
     module.def("array_results", &ArrayResults);
+    module.attr("most_list_cells") = MostListCells;
+    module.attr("equilibrium_limits") = py::make_tuple(MaxEquilibriumSpecies, MaxEquilibriumElements);
 }

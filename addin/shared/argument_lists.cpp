@@ -14,10 +14,6 @@ NumberList::~NumberList() {
 
 namespace {
 
-// Beyond this many cells the lists would need more than a gigabyte: treated as exhausted
-// memory, which also keeps every size computation far from overflow.
-constexpr int64_t MostCells = 2000000;
-
 bool IsRangeOrArray(LPXLOPER argument) {
     if (argument == nullptr) return false;
     const uint16_t type = TypeOf(*argument);
@@ -39,6 +35,27 @@ int64_t CellCount(const XLOPER& array) {
     if (TypeOf(array) != xltypeMulti || array.val.array.lparray == nullptr) return 0;
     return int64_t(array.val.array.rows) * array.val.array.columns;
 }
+
+int64_t CellCount(const XLREF& area) {
+    if (area.rwLast < area.rwFirst || area.colLast < area.colFirst) return 0;
+    return (int64_t(area.rwLast) - area.rwFirst + 1) * (int64_t(area.colLast) - area.colFirst + 1);
+}
+
+// The cells of a reference as its address gives them (its first area, the one Excel's
+// conversion takes), of an array as its size gives them.
+int64_t AddressedCells(const XLOPER& argument) {
+    switch (TypeOf(argument)) {
+        case xltypeSRef: return CellCount(argument.val.sref.ref);
+        case xltypeRef: {
+            const XLMREF* areas = argument.val.mref.lpmref;
+            return areas != nullptr && areas->count >= 1 ? CellCount(areas->reftbl[0]) : 0;
+        }
+        default: return CellCount(argument);
+    }
+}
+
+// The count of a list with more cells than it takes.
+constexpr int TooLong = MostListCells + 1;
 
 void Release(XLOPER& array) {
     Excel4(xlFree, nullptr, 1, &array);
@@ -99,11 +116,15 @@ int ReadList(LPXLOPER argument, List& list, Copy copy) {
     list.rows = 0;
     list.columns = 0;
     if (!IsRangeOrArray(argument)) return -1;
+    const int64_t addressed = AddressedCells(*argument);
+    if (addressed > MostListCells) return TooLong;
     XLOPER array;
     int count = 0;
     if (CoerceToArray(argument, array)) {
         const int64_t cells = CellCount(array);
-        if (cells >= 1 && cells <= MostCells && copy(array, list, static_cast<int>(cells))) {
+        if (cells > MostListCells) {
+            count = TooLong;
+        } else if (cells >= 1 && copy(array, list, static_cast<int>(cells))) {
             list.rows = array.val.array.rows;
             list.columns = array.val.array.columns;
             count = static_cast<int>(cells);

@@ -6,6 +6,12 @@
 
 #include "xlcall.h"
 
+// The most cells a list takes: one column of an XLOPER array, whose count of rows is 16
+// bits. A longer list is refused for its length, never read in part; a macro as well, for
+// the texts that quote it (worksheet_messages.h).
+#define KELVARAN_MOST_LIST_CELLS 65535
+constexpr int MostListCells = KELVARAN_MOST_LIST_CELLS;
+
 // Lists that fit here take no allocation.
 constexpr int ListCellsInRecord = 64;
 constexpr int NameBytesInRecord = 2048;
@@ -38,9 +44,10 @@ struct NumberList {
 };
 
 // Each reads a range or array argument into its list, row by row. Returns -1 when the
-// argument is neither a reference nor an array; otherwise the number of cells, which is
-// 0 when Excel has not calculated the cells yet, when a cell has the wrong type (a number
-// among names, a text among numbers) or when memory is exhausted; rows and columns are
-// then 0 as well.
+// argument is neither a reference nor an array; MostListCells + 1 when it has more cells
+// than a list takes (a reference is measured before Excel is asked for its
+// cells); otherwise the number of cells, which is 0 when Excel has not calculated the
+// cells yet, when a cell has the wrong type (a number among names, a text among numbers)
+// or when memory is exhausted. Rows and columns are 0 whenever the list was not read.
 int ReadNameList(LPXLOPER argument, NameList& list);
 int ReadNumberList(LPXLOPER argument, NumberList& list);

@@ -37,12 +37,23 @@ XLOPER ExcelValues::Text(const std::string& bytes) {
     return value;
 }
 
-XLOPER ExcelValues::Array(int rows, int columns, std::vector<XLOPER> cells) {
+XLOPER ExcelValues::Array(int64_t rows, int64_t columns, std::vector<XLOPER> cells) {
+    if (rows > UINT16_MAX || columns > UINT16_MAX) return RangeBeyondArrays(rows, columns);
     std::vector<XLOPER>& stored = arrays_.emplace_back(std::move(cells));
     XLOPER value = Typed(xltypeMulti);
     value.val.array.lparray = stored.data();
     value.val.array.rows = static_cast<uint16_t>(rows);
     value.val.array.columns = static_cast<uint16_t>(columns);
+    return value;
+}
+
+XLOPER ExcelValues::RangeBeyondArrays(int64_t rows, int64_t columns) {
+    XLOPER value = Typed(xltypeSRef);
+    value.val.sref.count = 1;
+    value.val.sref.ref.rwFirst = 0;
+    value.val.sref.ref.rwLast = static_cast<uint16_t>((rows < 65536 ? rows : 65536) - 1);
+    value.val.sref.ref.colFirst = 0;
+    value.val.sref.ref.colLast = static_cast<uint8_t>((columns < 256 ? columns : 256) - 1);
     return value;
 }
 

@@ -22,8 +22,15 @@ public:
     // that it hands to an add-in.
     XLOPER Text(const std::string& bytes);
 
-    // rows x columns cells, row by row; the cells are copied.
-    XLOPER Array(int rows, int columns, std::vector<XLOPER> cells);
+    // rows x columns cells, row by row; the cells are copied. More rows or columns than an
+    // array counts (65535, in 16 bits) make the reference of RangeBeyondArrays instead.
+    XLOPER Array(int64_t rows, int64_t columns, std::vector<XLOPER> cells);
+
+    // A block too large for an array, as Excel hands such a range to an argument
+    // registered as a reference: a reference, here of the most rows and columns one can
+    // address (65536 and 256). No cell is kept: a list refuses it for its size without
+    // reading one (argument_lists.h).
+    static XLOPER RangeBeyondArrays(int64_t rows, int64_t columns);
 
     // A zero-terminated copy, for an argument registered as a string.
     const char* Name(const std::string& bytes);

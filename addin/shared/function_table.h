@@ -113,8 +113,9 @@ inline constexpr ArgumentRecord ReactantTemperature{'B', "temperature", "tempera
                                                     "T"};
 
 // The checks every mixture makes of its two lists, in order.
-#define KELVARAN_LIST_CHECKS \
-    NamesNotString, TooFewSubstances, FractionsNotValue, TooFewFractions, RowsDiffer, ColumnsDiffer
+#define KELVARAN_LIST_CHECKS                                                                                  \
+    NamesNotString, TooManySubstances, TooFewSubstances, FractionsNotValue, TooManyFractions, TooFewFractions, \
+        RowsDiffer, ColumnsDiffer
 
 // What the engine's statuses of an equilibrium become, in the order of its checks.
 #define KELVARAN_EQUILIBRIUM_STATUSES \

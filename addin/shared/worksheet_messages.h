@@ -10,11 +10,12 @@
 #include "addin/data/constant_text.h"
 #include "addin/data/element_table.h"
 #include "addin/engine/thermo_constants.h"
+#include "argument_lists.h"
 
 #define KELVARAN_ELEMENTS KELVARAN_TEXT(KELVARAN_ELEMENT_COUNT)
 #define KELVARAN_LOWEST KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE)
 #define KELVARAN_HIGHEST KELVARAN_TEXT(KELVARAN_HIGHEST_PRESSURE)
-
+#define KELVARAN_MOST_CELLS KELVARAN_TEXT(KELVARAN_MOST_LIST_CELLS)
 #define KELVARAN_MOST_SPECIES KELVARAN_TEXT(KELVARAN_MOST_EQUILIBRIUM_SPECIES)
 #define KELVARAN_MOST_ELEMENTS KELVARAN_TEXT(KELVARAN_MOST_EQUILIBRIUM_ELEMENTS)
 
@@ -35,9 +36,13 @@ constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"
             "pressure below " KELVARAN_LOWEST " or above " KELVARAN_HIGHEST " kPa", OutOfRangeError)                              \
     MESSAGE(NamesNotString, "name(s) not string",                                                                                 \
             "names is neither a range nor an array: a number or text typed directly, or missing", BadMixtureError)                \
+    MESSAGE(TooManySubstances, ">" KELVARAN_MOST_CELLS " substances",                                                            \
+            "more than " KELVARAN_MOST_CELLS " cells of names, the most one column of an XLOPER array holds", BadMixtureError)   \
     MESSAGE(TooFewSubstances, "<2 substances", "fewer than 2 names, or a cell of names that is not text", BadMixtureError)        \
     MESSAGE(FractionsNotValue, "mol.frac. not value",                                                                             \
             "mfrac is neither a range nor an array: a number or text typed directly, or missing", BadMixtureError)                \
+    MESSAGE(TooManyFractions, ">" KELVARAN_MOST_CELLS " mol.frac",                                                                \
+            "more than " KELVARAN_MOST_CELLS " cells of fractions, the most one column of an XLOPER array holds", BadMixtureError)\
     MESSAGE(TooFewFractions, "<2 mol.frac",                                                                                       \
             "fewer than 2 fractions, or a cell of fractions that is not a number", BadMixtureError)                               \
     MESSAGE(RowsDiffer, "#rows<>match", "names and fractions have different numbers of rows", BadMixtureError)                    \
@@ -93,5 +98,6 @@ constexpr const char* MessageText(Message message) {
 #undef KELVARAN_ELEMENTS
 #undef KELVARAN_LOWEST
 #undef KELVARAN_HIGHEST
+#undef KELVARAN_MOST_CELLS
 #undef KELVARAN_MOST_SPECIES
 #undef KELVARAN_MOST_ELEMENTS

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "addin/engine/engine_status.h"
 #include "counted_string.h"
 #include "worksheet_messages.h"
 
@@ -81,6 +82,41 @@ LPXLOPER TextResult(const char* format, ...) {
     TextBuffer[0] = static_cast<char>(written);
     SetString(TextRecord, TextBuffer);
     return &TextRecord;
+}
+
+LPXLOPER SpeciesResult(double value, const char* name) {
+    switch (EngineStatus.code) {
+        case StatusNotFound: return TextResult(MessageText(NotFound), name != nullptr ? name : "");
+        case StatusTemperatureOutOfRange: return TextResult("%s", MessageText(TemperatureOutOfRange));
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+    }
+    return NumberResult(value);
+}
+
+LPXLOPER MixtureResult(double value, const char* const* names) {
+    const char* member = names[EngineStatus.member];
+    switch (EngineStatus.code) {
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeFraction), member);
+        case StatusMolesNotPositive: return TextResult("%s", MessageText(MolesNotPositive));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+        case StatusPressureOutOfRange: return TextResult(MessageText(MemberPressureOutOfRange), member);
+    }
+    return NumberResult(value);
+}
+
+LPXLOPER EquilibriumFailure(const char* const* names) {
+    const char* member = names[EngineStatus.member];
+    switch (EngineStatus.code) {
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+        case StatusMolesNotFinite: return TextResult(MessageText(MolesNotFinite), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeMoles), member);
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusTooManySpecies: return TextResult("%s", MessageText(TooManySpecies));
+        case StatusNoElements: return TextResult("%s", MessageText(NoElements));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+    }
+    return TextResult("%s", MessageText(NotConverged));  // StatusNotConverged, the last of the engine's
 }
 
 LPXLOPER ElementRow(const ElementRecord& element) {

@@ -15,6 +15,14 @@ LPXLOPER TextResult(const char* format, ...)
 #endif
     ;
 
+// What an engine operation gave, as EngineStatus tells it: the number, or the text of its
+// status. For a single substance the name is the argument as typed; for a mixture the
+// failing member is named by its entry in the list of names.
+LPXLOPER SpeciesResult(double value, const char* name);
+LPXLOPER MixtureResult(double value, const char* const* names);
+// The text of an equilibrium's failed status, the member named by its entry in names.
+LPXLOPER EquilibriumFailure(const char* const* names);
+
 // One row: name, symbol, atomic weight.
 LPXLOPER ElementRow(const ElementRecord& element);
 

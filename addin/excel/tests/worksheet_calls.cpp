@@ -272,6 +272,12 @@ std::vector<ListPair> ListPairs(ExcelValues& v) {
         {ExcelValues::Error(xlerrValue), airFractions},
         {ExcelValues::Boolean(true), airFractions},
         {Range(0, 0, 0, 0), Range(0, 2, 1, 2)},
+        // A list takes at most 65535 cells: a whole column of the old grid is one too many,
+        // and is refused before any cell is read; one fewer is read (and holds empty cells).
+        {Range(0, 0, 65535, 0), Range(0, 1, 65535, 1)},
+        {Range(0, 0, 39999, 1), airFractions},
+        {Range(0, 0, 65534, 0), Range(0, 1, 65534, 1)},
+        {air, Range(0, 1, 65535, 1)},
         {names({"N2"}), fractions({1})},
         {Row(v, {v.Text("N2"), ExcelValues::Number(1)}), airFractions},
         {Row(v, {v.Text("N2"), ExcelValues::Typed(xltypeNil)}), airFractions},

@@ -11,18 +11,25 @@ of an entry is that entry (``"CO"`` carbon monoxide, ``"Co"`` cobalt); a name th
 no entry exactly matches ignoring the case of A to Z, the first in catalogue order.
 
 Temperatures and pressures may be numbers or numpy arrays, broadcast together; the result
-is a float, or an ndarray of their shape. A result that the cell shows as a text raises
-NotFound, OutOfRange, BadMixture or NotConverged with that text; with ``errors="nan"`` the
-elements that fail become NaN instead. equilibrium() takes one temperature and pressure
-and gives an ndarray of a mole fraction per name.
+is a float, or an ndarray of their shape (a masked array keeps its mask, and its masked
+elements are not evaluated). A result that the cell shows as a text raises NotFound,
+OutOfRange, BadMixture or NotConverged with that text; with ``errors="nan"`` the elements
+that fail become NaN instead, but a name that is not found raises NotFound all the same. A
+value no cell can hold is Python's own error: TypeError for what is not a str where a name
+belongs, or not a real number (bool excluded) where a number belongs; ValueError for a
+name with a NUL character, a lone surrogate or more than 255 characters. equilibrium()
+takes one temperature and one pressure and gives an ndarray of a mole fraction per name.
 """
 import collections
 import collections.abc
 import numbers
+import textwrap
 
 import numpy as np
 
 from . import _kelvaran
+
+__version__ = "1.0"
 
 REFERENCE_PRESSURE = 101.325  # kPa, one standard atmosphere
 
@@ -48,8 +55,8 @@ class OutOfRange(KelvaranError, ValueError):
 
 
 class BadMixture(KelvaranError, ValueError):
-    """Lists of names and fractions that make no mixture: too few, of different lengths,
-    a negative fraction, or fractions that sum to zero."""
+    """Lists of names and fractions that make no mixture: too few, too many (more than
+    65535), of different lengths, a negative fraction, or fractions that sum to zero."""
 
 
 class NotConverged(KelvaranError, RuntimeError):
@@ -71,15 +78,39 @@ def _name(value, what):
     return value
 
 
-def _numbers(value, what):
-    """A number or an array of numbers as a float64 array."""
-    if isinstance(value, (str, bytes)) or value is None:
-        raise TypeError("%s must be a number or an array of numbers, not %s" % (what, type(value).__name__))
-    try:
-        array = np.asarray(value, dtype=np.float64)
-    except (TypeError, ValueError):
-        raise TypeError("%s must be a number or an array of numbers, not %s" % (what, type(value).__name__)) from None
-    return array
+def _is_real(x):
+    # numpy counts a timedelta64 among its integers; a duration is no temperature.
+    return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64))
+
+
+def _not_real(what, value, *holding):
+    """The TypeError for a value, or for a sequence holding the element given."""
+    found = "a sequence holding %s" % type(holding[0]).__name__ if holding else type(value).__name__
+    if isinstance(value, np.ndarray) and value.dtype.kind != "O":
+        found = "an array of %s" % value.dtype
+    return TypeError("%s must be a real number or an array of real numbers (bool excluded), not %s" % (what, found))
+
+
+def _reals(value, what):
+    """A number or an array of numbers as an ndarray of float64, and the mask of a masked
+    array (else None). Every element must be a real number, whatever holds it."""
+    mask = None
+    if isinstance(value, np.ma.MaskedArray):
+        mask = np.ma.getmaskarray(value)
+        value = np.ma.getdata(value)
+    if _is_real(value):
+        return np.asarray(float(value)), mask
+    array = value if isinstance(value, np.ndarray) else np.array(value, dtype=object)
+    if array.dtype.kind in "iuf":
+        return array.astype(np.float64, copy=False), mask
+    if array.dtype.kind != "O":
+        raise _not_real(what, array)
+    if array.ndim == 0:
+        raise _not_real(what, array.item())
+    for x in array.flat:
+        if not _is_real(x):
+            raise _not_real(what, value, x)
+    return array.astype(np.float64), mask
 
 
 def _names(value):
@@ -92,34 +123,50 @@ def _names(value):
 
 
 def _fractions(value):
+    if isinstance(value, np.ma.MaskedArray):
+        raise TypeError("fractions cannot be a masked array: a mixture leaves no member out")
     if isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable):
-        raise TypeError("fractions must be a sequence of numbers, not %s" % type(value).__name__)
-    fractions = list(np.asarray(value).ravel()) if isinstance(value, np.ndarray) else list(value)
+        raise TypeError("fractions must be a sequence of real numbers, not %s" % type(value).__name__)
+    if isinstance(value, np.ndarray):
+        return _reals(value, "fractions")[0].ravel().tolist()
+    fractions = list(value)
     for x in fractions:
-        if not isinstance(x, numbers.Real):
-            raise TypeError("every fraction must be a number, not %s" % type(x).__name__)
+        if not _is_real(x):
+            raise TypeError("every fraction must be a real number (bool excluded), not %s" % type(x).__name__)
     return [float(x) for x in fractions]
 
 
 def _evaluate(function, arguments, varying, errors):
     """Calls the worksheet function with the arguments; varying maps an argument's place
-    to its temperatures or pressures, broadcast together."""
+    to its temperatures or pressures, broadcast together. A number given once stays one
+    number: it is not spread into an array of the result's shape."""
     if errors not in ("raise", "nan"):
         raise ValueError('errors must be "raise" or "nan", not %r' % (errors,))
     places = sorted(varying)
-    arrays = [_numbers(varying[key], key[1]) for key in places]
+    converted = [_reals(varying[key], key[1]) for key in places]
     try:
-        shape = np.broadcast_shapes(*(a.shape for a in arrays))
+        shape = np.broadcast_shapes(*(array.shape for array, _ in converted))
     except ValueError:
         raise ValueError("%s cannot be broadcast together: shapes %s"
-                         % (" and ".join(what for _, what in places), ", ".join(str(a.shape) for a in arrays))) from None
+                         % (" and ".join(what for _, what in places),
+                            ", ".join(str(array.shape) for array, _ in converted))) from None
     arguments = list(arguments)
-    for (place, _), array in zip(places, arrays):
-        arguments[place] = np.ascontiguousarray(np.broadcast_to(array, shape))
-    values, failure = _kelvaran.evaluate(function, arguments, list(shape), errors == "nan")
-    if failure is not None and errors == "raise":
+    for (place, _), (array, _) in zip(places, converted):
+        arguments[place] = float(array) if array.ndim == 0 else np.broadcast_to(array, shape)
+    mask = None
+    if any(m is not None for _, m in converted):
+        mask = np.zeros(shape, dtype=bool)
+        for _, m in converted:
+            if m is not None:
+                mask |= m
+    values, failure = _kelvaran.evaluate(function, arguments, list(shape), mask, errors == "nan")
+    if failure is not None and (errors == "raise" or failure[2] == "NotFound"):
         flat, text, kind = failure
         raise _ERRORS[kind](text, np.unravel_index(flat, shape) if shape else None)
+    if mask is not None:
+        if not shape:
+            return np.ma.masked if mask else float(values)
+        return np.ma.MaskedArray(values, mask=mask)
     return float(values) if not shape else values
 
 
@@ -138,8 +185,8 @@ def _whole_number(value, what):
 
 def _number(value, what):
     """One real number, for a function that gives an array."""
-    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
-        raise TypeError("%s must be a real number, not %s" % (what, type(value).__name__))
+    if not _is_real(value):
+        raise TypeError("%s must be a real number (bool excluded), not %s" % (what, type(value).__name__))
     return float(value)
 
 
@@ -175,19 +222,69 @@ def _call(record, values, errors):
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
 
 
+def _raises(parameters, classes, messages, varies):
+    """The exceptions of a function, each with the texts the cell shows for it, then
+    Python's own errors for what no cell can hold."""
+    lines = ["Raises (the text the cell shows is the exception's .text):"]
+    for kind in classes:
+        texts = ", ".join('"%s"' % text for text, k in messages if k == kind)
+        lines.append("    %s: %s%s" % (kind, texts, ", whatever errors says" if kind == "NotFound" and varies else ""))
+    letters = {p[0] if p[0] != "R" else "R" + p[5] for p in parameters}
+    wrong, bad = [], []
+    if "C" in letters:
+        wrong.append("a name that is not a str")
+    if "RC" in letters:
+        wrong.append("names that are not a sequence of str")
+    if "B" in letters or "RB" in letters:
+        wrong.append("a number that is not a real number: a bool, str, bytes, None, complex, Decimal or "
+                     "timedelta64, or an array holding one")
+    if "I" in letters:
+        wrong.append("a number that is not a whole number, or a bool")
+    if "C" in letters or "RC" in letters:
+        bad.append("a name with a NUL character, a lone surrogate or more than 255 characters")
+    if varies:
+        bad += ["numbers whose shapes do not broadcast", 'errors neither "raise" nor "nan"']
+    lines.append("    TypeError: " + "; ".join(wrong))
+    if bad:
+        lines.append("    ValueError: " + "; ".join(bad))
+    return lines
+
+
+def _paragraph(text):
+    return textwrap.fill(text, 88).split("\n") + [""]
+
+
 def _docstring(record):
     excel, _, help_, parameters, classes, row = record
+    messages = _MESSAGES[excel]
     lines = [help_[0].upper() + help_[1:] + ".", ""]
     for _, _, argument_help, python, default, _ in parameters:
         lines.append("%s: %s%s" % (python, argument_help, "" if default is None else "; by default %s" % default))
     lines.append("")
-    lines.append("The worksheet function %s. Raises %s with the text the cell shows; TypeError or ValueError "
-                 "for a value that no cell can hold." % (excel, ", ".join(classes)))
-    if _over_arrays(record):
-        lines.append('The numbers may be arrays, broadcast together; with errors="nan" the elements that fail '
-                     "become NaN instead of raising.")
+    varies = _over_arrays(record)
+    if any(p[3] == "fractions" for p in parameters):
+        skipped = (", and one whose partial pressure P*x/sum(fractions) is below 1e-9 kPa is left out, its "
+                   "intervals not consulted" if any(p[3] == "P" for p in parameters) else
+                   "" if not varies else ", and its intervals must hold T")
+        lines += _paragraph("A member with a zero fraction adds nothing to the mixture, but its name must be "
+                            "known%s: so a mixture in which a single member carries weight gives that member's "
+                            "own value. A list holds at most %d members."
+                            % (skipped, _kelvaran.most_list_cells))
+    if any(p[3] == "moles" for p in parameters):
+        lines += _paragraph("The moles may be on any scale. The elements are those of the names with moles above "
+                            "0; a name that holds an element none of them brings is 0, and every name must be "
+                            "known. An equilibrium holds at most %d names and %d elements."
+                            % _kelvaran.equilibrium_limits)
+    lines.append("The worksheet function %s." % excel)
+    lines += _raises(parameters, classes, messages, varies)
     if excel in _ARRAYS:
-        lines.append("Gives an ndarray of a number per name, in their order.")
+        lines += [""] + _paragraph("Gives an ndarray of a number per name, in their order; T and P are single "
+                                   "numbers.")[:-1]
+    if varies:
+        lines += [""] + _paragraph(
+            'The numbers may be arrays, broadcast together; a masked array keeps its mask, and its masked '
+            'elements are not evaluated. errors="raise" (the default) raises at the first element that fails, '
+            'its .index naming it; errors="nan" puts NaN there instead and goes on.')[:-1]
     return "\n".join(lines)
 
 
@@ -215,6 +312,7 @@ def _define(record):
 
 _ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
 _ARRAYS = _kelvaran.array_results()  # the place of the list whose shape a function's array takes
+_MESSAGES = _kelvaran.function_messages()  # the texts of each function, by its Excel name
 _FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
 globals().update({function.__name__: function for function in _FUNCTIONS})
 globals().update(_ROWS)

@@ -148,8 +148,11 @@ def main(program):
             failures.append("%s%r gives %r, kelvaran %r" % (function, tuple(arguments), got, want))
 
     # The same calls over arrays: NaN where kelvaran prints a text, the first text raised.
-    for function, fixed, ts, pressure in array_cases():
-        extra = [] if pressure is None else [np.full(len(ts), pressure)]
+    # A pressure is given once, as a number, and again as an array as long as the
+    # temperatures.
+    arrays = [case + (False,) for case in array_cases()] + [case + (True,) for case in array_cases() if case[3]]
+    for function, fixed, ts, pressure, spread in arrays:
+        extra = [] if pressure is None else [np.full(len(ts), pressure) if spread else pressure]
         values = FUNCTIONS[function](*fixed, np.array(ts), *extra, errors="nan")
         wants = [wanted[repr((function, fixed + [t] + ([pressure] if pressure is not None else [])))] for t in ts]
         for t, got, want in zip(ts, values, wants):

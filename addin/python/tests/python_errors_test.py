@@ -6,7 +6,10 @@ usage: python_errors_test.py (with the module on PYTHONPATH)"""
 import inspect
 import math
 import threading
+import tracemalloc
 import unittest
+from decimal import Decimal
+from fractions import Fraction
 
 import numpy as np
 
@@ -14,8 +17,12 @@ import kelvaran as k
 
 NAN, INF = float("nan"), float("inf")
 
-# (what is called, the exception, the cell's text or None for a Python error)
-CELL_TEXTS = [
+REAL = "%s must be a real number or an array of real numbers (bool excluded), not %s"
+LONG_MIXTURE = ["N2"] * 65536 + ["O2"] * 4464
+
+# (what is called, the exception, its text): for the cell's texts the exception's .text,
+# for Python's own errors str(exception).
+BAD_INPUT = [
     (lambda: k.molecular_weight("Unobtainium"), k.NotFound, "[Unobtainium] not found"),
     (lambda: k.molecular_weight(""), k.NotFound, "[] not found"),
     (lambda: k.molecular_weight("Wasser\u540d"), k.NotFound, "[Wasser?] not found"),
@@ -45,45 +52,114 @@ CELL_TEXTS = [
     (lambda: k.mixture_enthalpy(["N2", "H2O"], [1, 1], 7000), k.OutOfRange, "T[H2O] out of range"),
     (lambda: k.mixture_entropy(["N2", "O2"], [1, 1], 300, 0), k.OutOfRange, "P out of range"),
     (lambda: k.mixture_entropy(["N2", "O2"], [1, 1], 300, 1e-9), k.BadMixture, "moles<=0"),
-    # Python's own errors: the wrong type or a value no cell can hold.
-    (lambda: k.molecular_weight(None), TypeError, None),
-    (lambda: k.molecular_weight(b"H2O"), TypeError, None),
-    (lambda: k.molecular_weight(18), TypeError, None),
-    (lambda: k.molecular_weight("x" * 256), ValueError, None),
-    (lambda: k.molecular_weight("x" * 10**7), ValueError, None),
-    (lambda: k.molecular_weight("H2\0O"), ValueError, None),
-    (lambda: k.enthalpy("H2O", None), TypeError, None),
-    (lambda: k.enthalpy("H2O", "hot"), TypeError, None),
-    (lambda: k.enthalpy("H2O", [300, "hot"]), TypeError, None),
-    (lambda: k.enthalpy("H2O", b"300"), TypeError, None),
-    (lambda: k.enthalpy("H2O", {"T": 300}), TypeError, None),
-    (lambda: k.entropy("H2O", [300, 400], [1, 2, 3]), ValueError, None),
-    (lambda: k.enthalpy("H2O", 300, errors="ignore"), ValueError, None),
-    (lambda: k.mixture_weight("N2", [1]), TypeError, None),
-    (lambda: k.mixture_weight(["N2", 5], [1, 1]), TypeError, None),
-    (lambda: k.mixture_weight(["N2", None], [1, 1]), TypeError, None),
-    (lambda: k.mixture_weight(["N2", "O2"], [1, None]), TypeError, None),
-    (lambda: k.mixture_weight(["N2", "O2"], [1, "2"]), TypeError, None),
-    (lambda: k.mixture_weight(["N2", "O2"], 1), TypeError, None),
-    (lambda: k.mixture_weight(None, None), TypeError, None),
-    (lambda: k.element(26.0), TypeError, None),
-    (lambda: k.element(True), TypeError, None),
-    (lambda: k.element("26"), TypeError, None),
-    (lambda: k.substance(None), TypeError, None),
+    # Lists longer than a column of a worksheet array (65535 cells) are refused whole,
+    # never cut: a wrapped count once made 70000 members 4464 and 65536 members none.
+    (lambda: k.mixture_weight(LONG_MIXTURE, [1.0] * 70000), k.BadMixture, ">65535 substances"),
+    (lambda: k.mixture_weight(["N2", "O2"] + ["Unobtainium"] * 65536, [0.5, 0.5] + [1.0] * 65536), k.BadMixture,
+     ">65535 substances"),
+    (lambda: k.mixture_weight(["N2"] * 65536, [1.0] * 65536), k.BadMixture, ">65535 substances"),
+    (lambda: k.mixture_entropy(["N2"] * 65536, [1.0] * 65536, [300, 400]), k.BadMixture, ">65535 substances"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1.0] * 65536), k.BadMixture, ">65535 mol.frac"),
+    (lambda: k.mixture_entropy(["N2"] * 65536, [1.0] * 65536, 300, 0), k.OutOfRange, "P out of range"),
+    # A name that is not found is no element's failure: it raises whatever errors says.
+    (lambda: k.entropy("Unobtainium", [300.0], errors="nan"), k.NotFound, "[Unobtainium] not found"),
+    (lambda: k.mixture_enthalpy(["H2O", "Xyz"], [1, 1], [100, 300], errors="nan"), k.NotFound, "[Xyz] not found"),
+    # Python's own errors: the wrong type, or a value no cell can hold.
+    (lambda: k.molecular_weight(None), TypeError, "name must be a str, not NoneType"),
+    (lambda: k.molecular_weight(b"H2O"), TypeError, "name must be a str, not bytes"),
+    (lambda: k.molecular_weight(18), TypeError, "name must be a str, not int"),
+    (lambda: k.molecular_weight("x" * 256), ValueError, "a name is at most 255 characters long"),
+    (lambda: k.molecular_weight("x" * 10**7), ValueError, "a name is at most 255 characters long"),
+    (lambda: k.molecular_weight("H2\0O"), ValueError, "a name cannot hold a NUL character"),
+    (lambda: k.molecular_weight("\ud800"), ValueError, "a name cannot be encoded: it holds a lone surrogate"),
+    (lambda: k.enthalpy("H2O\udfff", 300), ValueError, "a name cannot be encoded: it holds a lone surrogate"),
+    (lambda: k.mixture_weight(["N2", "O2\0junk"], [0.5, 0.5]), ValueError, "a name cannot hold a NUL character"),
+    (lambda: k.mixture_weight(["N2", "O" * 256], [0.5, 0.5]), ValueError, "a name is at most 255 characters long"),
+    (lambda: k.mixture_weight(["N2", "\udc80"], [0.5, 0.5]), ValueError,
+     "a name cannot be encoded: it holds a lone surrogate"),
+    (lambda: k.enthalpy("H2O", None), TypeError, REAL % ("T", "NoneType")),
+    (lambda: k.enthalpy("H2O", "hot"), TypeError, REAL % ("T", "str")),
+    (lambda: k.enthalpy("H2O", "1000"), TypeError, REAL % ("T", "str")),
+    (lambda: k.enthalpy("H2O", b"300"), TypeError, REAL % ("T", "bytes")),
+    (lambda: k.enthalpy("H2O", {"T": 300}), TypeError, REAL % ("T", "dict")),
+    (lambda: k.enthalpy("H2O", True), TypeError, REAL % ("T", "bool")),
+    (lambda: k.enthalpy("H2O", np.bool_(True)), TypeError, REAL % ("T", "bool_")),
+    (lambda: k.enthalpy("H2O", 1000 + 0j), TypeError, REAL % ("T", "complex")),
+    (lambda: k.enthalpy("H2O", Decimal(1000)), TypeError, REAL % ("T", "Decimal")),
+    (lambda: k.enthalpy("H2O", np.timedelta64(1000, "s")), TypeError, REAL % ("T", "timedelta64")),
+    (lambda: k.enthalpy("H2O", [300, "hot"]), TypeError, REAL % ("T", "a sequence holding str")),
+    (lambda: k.enthalpy("H2O", ["1000", "300"]), TypeError, REAL % ("T", "a sequence holding str")),
+    (lambda: k.enthalpy("H2O", [1000, None]), TypeError, REAL % ("T", "a sequence holding NoneType")),
+    (lambda: k.enthalpy("H2O", [[1000], [None]]), TypeError, REAL % ("T", "a sequence holding NoneType")),
+    (lambda: k.enthalpy("H2O", [1000, [300, 400]]), TypeError, REAL % ("T", "a sequence holding list")),
+    (lambda: k.enthalpy("H2O", [True, 1000]), TypeError, REAL % ("T", "a sequence holding bool")),
+    (lambda: k.enthalpy("H2O", [1000, Decimal(300)]), TypeError, REAL % ("T", "a sequence holding Decimal")),
+    (lambda: k.enthalpy("H2O", np.array([1000, None])), TypeError, REAL % ("T", "a sequence holding NoneType")),
+    (lambda: k.enthalpy("H2O", np.array(["1000"], dtype=object)), TypeError, REAL % ("T", "a sequence holding str")),
+    (lambda: k.enthalpy("H2O", np.array(["1000"])), TypeError, REAL % ("T", "an array of <U4")),
+    (lambda: k.enthalpy("H2O", np.array([b"1000"])), TypeError, REAL % ("T", "an array of |S4")),
+    (lambda: k.enthalpy("H2O", np.array([1000 + 0j])), TypeError, REAL % ("T", "an array of complex128")),
+    (lambda: k.enthalpy("H2O", np.array([1000], dtype="timedelta64[s]")), TypeError,
+     REAL % ("T", "an array of timedelta64[s]")),
+    (lambda: k.enthalpy("H2O", np.array(["2024-01-01"], dtype="datetime64[D]")), TypeError,
+     REAL % ("T", "an array of datetime64[D]")),
+    (lambda: k.enthalpy("H2O", np.array([True])), TypeError, REAL % ("T", "an array of bool")),
+    (lambda: k.entropy("H2O", 300, "101.325"), TypeError, REAL % ("P", "str")),
+    (lambda: k.entropy("H2O", 300, [101.325, None]), TypeError, REAL % ("P", "a sequence holding NoneType")),
+    (lambda: k.mixture_entropy(["N2", "O2"], [1, 1], 300, Decimal(100)), TypeError, REAL % ("P", "Decimal")),
+    (lambda: k.enthalpy("H2O", 10**400), OverflowError, "int too large to convert to float"),
+    (lambda: k.entropy("H2O", [300, 400], [1, 2, 3]), ValueError,
+     "T and P cannot be broadcast together: shapes (2,), (3,)"),
+    (lambda: k.enthalpy("H2O", 300, errors="ignore"), ValueError, 'errors must be "raise" or "nan", not \'ignore\''),
+    (lambda: k.mixture_weight("N2", [1]), TypeError, "names must be a sequence of names, not str"),
+    (lambda: k.mixture_weight(["N2", 5], [1, 1]), TypeError, "every name must be a str, not int"),
+    (lambda: k.mixture_weight(["N2", None], [1, 1]), TypeError, "every name must be a str, not NoneType"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1, None]), TypeError,
+     "every fraction must be a real number (bool excluded), not NoneType"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1, "2"]), TypeError,
+     "every fraction must be a real number (bool excluded), not str"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1, Decimal(1)]), TypeError,
+     "every fraction must be a real number (bool excluded), not Decimal"),
+    (lambda: k.mixture_weight(["N2", "O2"], [True, 1]), TypeError,
+     "every fraction must be a real number (bool excluded), not bool"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1, 1j]), TypeError,
+     "every fraction must be a real number (bool excluded), not complex"),
+    (lambda: k.mixture_weight(["N2", "O2"], np.array([1, 1j])), TypeError,
+     REAL % ("fractions", "an array of complex128")),
+    (lambda: k.mixture_weight(["N2", "O2"], np.array([1, None])), TypeError,
+     REAL % ("fractions", "a sequence holding NoneType")),
+    (lambda: k.mixture_weight(["N2", "O2"], np.ma.masked_array([1, 1], mask=[0, 1])), TypeError,
+     "fractions cannot be a masked array: a mixture leaves no member out"),
+    (lambda: k.mixture_weight(["N2", "O2"], 1), TypeError, "fractions must be a sequence of real numbers, not int"),
+    (lambda: k.mixture_weight(None, None), TypeError, "names must be a sequence of names, not NoneType"),
+    (lambda: k.element(26.0), TypeError, "number must be a whole number, not float"),
+    (lambda: k.element(True), TypeError, "number must be a whole number, not bool"),
+    (lambda: k.element("26"), TypeError, "number must be a whole number, not str"),
+    (lambda: k.substance(None), TypeError, "index must be a whole number, not NoneType"),
 ]
 
 
 class CellTexts(unittest.TestCase):
-    def test_every_failure_raises_its_kind_with_the_cells_text(self):
-        for k_, (call, error, text) in enumerate(CELL_TEXTS):
-            with self.subTest(case=k_, error=error.__name__, text=text):
+    def test_every_bad_input_raises_its_kind_with_its_text(self):
+        for k_, (call, error, text) in enumerate(BAD_INPUT):
+            with self.subTest(case=k_, error=error.__name__, text=text[:80]):
                 with self.assertRaises(error) as raised:
                     call()
-                if text is not None:
+                if issubclass(error, k.KelvaranError):
                     self.assertEqual(raised.exception.text, text)
-                    self.assertIsNone(raised.exception.index)
                 else:
                     self.assertNotIsInstance(raised.exception, k.KelvaranError)
+                    self.assertEqual(str(raised.exception), text)
+
+    def test_the_version_is_the_packages(self):
+        self.assertRegex(k.__version__, r"^\d+\.\d+$")
+
+    def test_docstrings_name_the_exceptions_and_errors(self):
+        self.assertIn('"T[%s] out of range"', k.mixture_entropy.__doc__)
+        self.assertIn("NotFound: \"[%s] not found\", whatever errors says", k.enthalpy.__doc__)
+        self.assertIn('errors="nan"', k.enthalpy.__doc__)
+        self.assertIn("left out", k.mixture_entropy.__doc__)
+        self.assertIn("TypeError: a number that is not a whole number", k.element.__doc__)
 
     def test_the_kinds_are_pythons_own(self):
         self.assertTrue(issubclass(k.NotFound, LookupError))
@@ -124,6 +200,55 @@ class Arrays(unittest.TestCase):
         self.assertTrue(math.isnan(mixture[1]) and not math.isnan(mixture[0]))
         # A failure of the lists fails every element alike.
         self.assertTrue(np.isnan(k.mixture_enthalpy(["N2"], [1], [300, 400], errors="nan")).all())
+
+    def test_a_name_not_found_raises_whatever_errors_says(self):
+        with self.assertRaises(k.NotFound) as raised:
+            k.entropy("Unobtainium", [300.0, 400.0], errors="nan")
+        self.assertEqual(raised.exception.index, (0,))
+        # The first element fails on the first member's range, the second on the second's name.
+        with self.assertRaises(k.NotFound) as raised:
+            k.mixture_enthalpy(["H2O", "Xyz"], [1, 1], [100, 300], errors="nan")
+        self.assertEqual((raised.exception.text, raised.exception.index), ("[Xyz] not found", (1,)))
+
+    def test_masks_are_kept_and_masked_elements_not_evaluated(self):
+        t = np.ma.masked_array([1000.0, 100.0, 300.0], mask=[False, True, False])
+        values = k.enthalpy("H2O", t)  # 100 K is masked: no OutOfRange
+        self.assertIsInstance(values, np.ma.MaskedArray)
+        self.assertEqual(values.mask.tolist(), [False, True, False])
+        self.assertEqual(values.compressed().tolist(), [k.enthalpy("H2O", 1000), k.enthalpy("H2O", 300)])
+        # Masks of temperatures and pressures broadcast together.
+        p = np.ma.masked_array([[50.0], [0.0]], mask=[[False], [True]])
+        both = k.entropy("N2", np.ma.masked_array([300.0, 400.0], mask=[True, False]), p)
+        self.assertEqual(both.mask.tolist(), [[True, False], [True, True]])
+        self.assertEqual(both[0, 1], k.entropy("N2", 400, 50))
+        self.assertIs(k.enthalpy("H2O", np.ma.masked), np.ma.masked)
+        self.assertEqual(k.enthalpy("H2O", np.ma.masked_array(1000.0, mask=False)), k.enthalpy("H2O", 1000))
+
+    def test_real_numbers_of_every_kind_are_taken(self):
+        h = k.enthalpy("H2O", 1000)
+        for t in [1000, 1000.0, Fraction(1000), np.float32(1000), np.int8(100) * 10, np.uint16(1000),
+                  np.array(1000), [Fraction(1000)], np.array([1000], dtype=object), np.array([1000], dtype=np.uint64)]:
+            with self.subTest(t=repr(t)):
+                self.assertEqual(np.ravel(k.enthalpy("H2O", t)).tolist(), [h])
+        w = k.mixture_weight(["N2", "O2"], [0.79, 0.21])
+        self.assertEqual(k.mixture_weight(["N2", "O2"], [Fraction(79, 100), np.float64(0.21)]), w)
+        self.assertEqual(k.mixture_weight(["N2", "O2"], np.array([79, 21], dtype=np.int32)),
+                         k.mixture_weight(["N2", "O2"], [79.0, 21.0]))
+
+    def test_a_number_given_once_is_not_spread_into_an_array(self):
+        t = np.linspace(300, 3000, 10**6)
+        p = t / 10
+        for call in [lambda: k.entropy("N2", t, 50), lambda: k.entropy("N2", 300, p),
+                     lambda: k.mixture_entropy(["N2", "O2"], [0.79, 0.21], t, 50)]:
+            tracemalloc.start()
+            call()
+            peak = tracemalloc.get_traced_memory()[1]
+            tracemalloc.stop()
+            self.assertLess(peak, 1.25 * t.nbytes, "more than the result")
+
+    def test_the_longest_list_is_taken(self):
+        self.assertAlmostEqual(k.mixture_weight(["N2", "O2"] * 32767 + ["N2"], [1.0] * 65535),
+                               (32768 * 28.0134 + 32767 * 31.9988) / 65535, places=9)
 
     def test_shapes_broadcast_and_scalars_stay_floats(self):
         self.assertIsInstance(k.entropy("N2", 300), float)

@@ -15,6 +15,10 @@ KELVARAN_SOURCE_DIR=$source_dir /usr/bin/python3 -m build --no-isolation --wheel
     > "$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
 
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
+# The README makes its environment as venv/ in the checkout: git must not see it.
+if git -C "$source_dir" rev-parse --git-dir > /dev/null 2>&1; then
+    git -C "$source_dir" check-ignore -q venv/bin/python || { echo "venv/ is not ignored by git"; exit 1; }
+fi
 "$work/venv/bin/pip" install --quiet --no-index --no-deps "$work"/wheel/kelvaran-*.whl
 
 cd "$work"
@@ -23,6 +27,7 @@ import numpy as np
 import kelvaran
 
 assert kelvaran.__file__.startswith(__import__("sys").prefix), kelvaran.__file__
+assert kelvaran.__version__ == __import__("importlib.metadata").metadata.version("kelvaran"), kelvaran.__version__
 assert kelvaran.enthalpy("H2O", 1000) == -11979.908972124556
 assert kelvaran.molecular_weight("CO") == 28.0101
 assert kelvaran.mixture_entropy(["Methane", "Ethane"], [0.9, 0.1], np.array([1000.0]))[0] == 14.867611146205896

@@ -110,4 +110,33 @@ TEST_F(ArgumentLists, StopAtTheFirstCellOfTheWrongType) {
     EXPECT_EQ(fractions.rows * fractions.columns, 0);
 }
 
+// A list takes at most one column of an array, 65535 cells, whatever its shape; a longer
+// one is not read in part but counted as too long: a reference by its address, before
+// the host is asked for a cell, an array by its size.
+TEST_F(ArgumentLists, CountListsLongerThanAColumnOfAnArrayAsTooLong) {
+    const XLOPER n2 = Text("N2");
+    struct { const char* what; XLOPER argument; bool tooLong; } cases[] = {
+        {"a reference of 65535 rows", Range(0, 0, 65534, 0), false},
+        {"a reference of 65536 rows, a whole column of the old grid", Range(0, 0, 65535, 0), true},
+        {"a reference of 2 columns by 40000 rows", Range(0, 0, 39999, 1), true},
+        {"an array of 300 by 300", Array(300, 300, std::vector<XLOPER>(90000, n2)), true},
+        {"a column of 65536 cells, a reference by its size", Column(std::vector<XLOPER>(65536, n2)), true},
+        {"a column of 65535 cells", Column(std::vector<XLOPER>(65535, n2)), false},
+    };
+    for (auto& c : cases) {
+        HostReset();
+        NameList names;
+        NumberList numbers;
+        const int count = ReadNameList(&c.argument, names);
+        EXPECT_EQ(count > MostListCells, c.tooLong) << c.what << ": " << count;
+        EXPECT_EQ(ReadNumberList(&c.argument, numbers) > MostListCells, c.tooLong) << c.what;
+        if (!c.tooLong) continue;
+        EXPECT_EQ(names.rows * names.columns, 0) << c.what;
+        EXPECT_EQ(numbers.rows * numbers.columns, 0) << c.what;
+        if (TypeOf(c.argument) == xltypeSRef) {
+            EXPECT_EQ(HostCallCount(xlCoerce), 0) << c.what;
+        }
+    }
+}
+
 }  // namespace

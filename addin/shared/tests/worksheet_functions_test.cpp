@@ -163,6 +163,13 @@ TEST_F(WorksheetFunctions, MixtureArgumentsAreCheckedInOrder) {
         {"a text among fractions", twoNames, fractionAndText, "<2 mol.frac"},
         {"names a column, fractions a row", column, twoFractions, "#rows<>match"},
         {"two names, three fractions", twoNames, threeFractions, "#cols<>match"},
+        // A whole column of the old grid is one row more than a list takes.
+        {"names 65536 rows", Range(0, 0, 65535, 0), twoFractions, ">65535 substances"},
+        {"names 65536 rows, fractions a number", Range(0, 0, 65535, 0), number, ">65535 substances"},
+        {"names and fractions 65536 rows", Range(0, 0, 65535, 0), Range(0, 1, 65535, 1), ">65535 substances"},
+        {"names a block of 2 by 40000", Range(0, 0, 39999, 1), twoFractions, ">65535 substances"},
+        {"fractions 65536 rows", twoNames, Range(0, 1, 65535, 1), ">65535 mol.frac"},
+        {"one name, fractions 65536 rows", oneName, Range(0, 1, 65535, 1), "<2 substances"},
     };
     for (const Case& c : cases) {
         XLOPER names = c.names, fractions = c.fractions;
@@ -176,10 +183,11 @@ TEST_F(WorksheetFunctions, MixtureArgumentsAreCheckedInOrder) {
 }
 
 TEST_F(WorksheetFunctions, MixEntropyChecksThePressureBeforeTheLists) {
-    XLOPER names = Number(1), fractions = Number(1);
+    XLOPER names = Number(1), fractions = Number(1), column = Range(0, 0, 65535, 0);
     ExpectTexts({
         {"MixEntropy(1,1,300,0)", [&] { return MixEntropy(&names, &fractions, 300, 0); }, "P out of range"},
         {"MixEntropy(1,1,300,1e8)", [&] { return MixEntropy(&names, &fractions, 300, 1e8); }, "P out of range"},
+        {"MixEntropy(A:A,B:B,300,0)", [&] { return MixEntropy(&column, &column, 300, 0); }, "P out of range"},
     });
 }
 
