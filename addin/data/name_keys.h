@@ -127,5 +127,9 @@ struct RecordSet {
     int32_t count;  // records
 };
 
+inline bool InRecordSet(const RecordSet& set, int32_t i) {
+    return (set.words[i / 64] >> (i % 64) & 1) != 0;
+}
+
 template <size_t Records>
 using RecordBits = std::array<uint64_t, (Records + 63) / 64>;

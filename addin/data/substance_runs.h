@@ -8,8 +8,7 @@
 #include "species_table.h"
 
 inline bool OpensSubstance(const SpeciesInterval* record) {
-    const size_t i = static_cast<size_t>(record - SpeciesTable);
-    return (SubstanceOpenings.words[i / 64] >> (i % 64) & 1) != 0;
+    return InRecordSet(SubstanceOpenings, static_cast<int32_t>(record - SpeciesTable));
 }
 
 // The record after the last one of the substance that first opens: the first record of

@@ -1,75 +1,22 @@
 #include "heat_capacity_sign.h"
 
 #include <cmath>
-#include <limits>
 
-// The polynomial is taken in Bernstein form on each interval it is asked about. Two facts
-// make the search exact rather than sampled: on an interval the polynomial lies within the
-// hull of its Bernstein coefficients, so coefficients of one sign prove it keeps that sign;
-// and it has no more roots there than the coefficients have sign changes, with the same
-// parity, so a single change proves a single root, which bisection then finds. Any other
-// interval is halved (de Casteljau, which gives both halves' coefficients) until one of
-// the two holds. Coefficients within rounding of zero have no sign to trust; an interval
-// whose coefficients are all that small is flat, and one still undecided when it is too
-// narrow to halve further, or when the fixed budget of intervals is spent, is judged by
-// the signs at its ends.
+// The polynomial is taken in Bernstein form on each interval it is asked about
+// (heat_capacity_bernstein.h): coefficients of one sign prove it keeps that sign there, and
+// a single sign change among them proves a single root, which bisection then finds. Any
+// other interval is halved (de Casteljau, which gives both halves' coefficients) until one
+// of the two holds. Coefficients within rounding of zero have no sign to trust; an
+// interval whose coefficients are all that small is flat, and one still undecided when it
+// is too narrow to halve further, or when the fixed budget of intervals is spent, is
+// judged by the signs at its ends.
 
 namespace {
 
-constexpr int32_t Degree = HeatCapacityTerms - 1;
+constexpr int32_t Degree = HeatCapacityDegree;
 constexpr int32_t MostIntervals = 512;  // halvings in all: a bound on the work of one call
 constexpr int32_t MostDepth = 50;       // 2^-50 of the interval: finer than the roots can be placed
 constexpr int32_t MostBisections = 80;
-
-struct Bernstein {
-    double low, high;
-    double b[HeatCapacityTerms];
-    int32_t depth;
-};
-
-// C(k,j)/C(n,j) for n = 6: the Bernstein coefficients on the unit interval from those
-// of powers, b_k = Σ_{j≤k} C(k,j)/C(n,j)·d_j.
-constexpr double PowerToBernstein[HeatCapacityTerms][HeatCapacityTerms] = {
-    {1},
-    {1, 1. / 6},
-    {1, 2. / 6, 1. / 15},
-    {1, 3. / 6, 3. / 15, 1. / 20},
-    {1, 4. / 6, 6. / 15, 4. / 20, 1. / 15},
-    {1, 5. / 6, 10. / 15, 10. / 20, 5. / 15, 1. / 6},
-    {1, 1, 1, 1, 1, 1, 1},
-};
-
-// The Bernstein coefficients on [low, high]: the polynomial shifted to low (Taylor
-// shift by synthetic division), scaled to the unit interval, then converted.
-void ToBernstein(const double c[HeatCapacityTerms], double low, double high, double b[HeatCapacityTerms]) {
-    double d[HeatCapacityTerms];
-    for (int32_t j = 0; j <= Degree; ++j) d[j] = c[j];
-    for (int32_t i = 0; i < Degree; ++i) {
-        for (int32_t j = Degree - 1; j >= i; --j) d[j] += low * d[j + 1];
-    }
-    double scale = 1;
-    for (int32_t j = 1; j <= Degree; ++j) scale *= high - low, d[j] *= scale;
-    for (int32_t k = 0; k <= Degree; ++k) {
-        double sum = 0;
-        for (int32_t j = 0; j <= k; ++j) sum += PowerToBernstein[k][j] * d[j];
-        b[k] = sum;
-    }
-}
-
-void Halve(const Bernstein& whole, Bernstein* left, Bernstein* right) {
-    double t[HeatCapacityTerms];
-    for (int32_t k = 0; k <= Degree; ++k) t[k] = whole.b[k];
-    const double middle = whole.low + (whole.high - whole.low) / 2;
-    *left = {whole.low, middle, {}, whole.depth + 1};
-    *right = {middle, whole.high, {}, whole.depth + 1};
-    left->b[0] = t[0];
-    right->b[Degree] = t[Degree];
-    for (int32_t r = 1; r <= Degree; ++r) {
-        for (int32_t k = 0; k <= Degree - r; ++k) t[k] = (t[k] + t[k + 1]) / 2;
-        left->b[r] = t[0];
-        right->b[Degree - r] = t[Degree - r];
-    }
-}
 
 int32_t SignOf(double x, double noise) { return x > noise ? 1 : x < -noise ? -1 : 0; }
 
@@ -153,14 +100,9 @@ int32_t Isolate(const double c[HeatCapacityTerms], const Bernstein& whole, doubl
 int32_t HeatCapacitySignChanges(const double c[HeatCapacityTerms], double low, double high,
                                 double changes[MostSignChanges]) {
     if (!(low < high)) return 0;
-    // The rounding of the conversion is bounded by the size of the terms it sums.
-    const double reach = std::fabs(low) > std::fabs(high) ? std::fabs(low) : std::fabs(high);
-    double size = std::fabs(c[Degree]);
-    for (int32_t j = Degree - 1; j >= 0; --j) size = size * reach + std::fabs(c[j]);
-    const double noise = 64 * std::numeric_limits<double>::epsilon() * size;
+    const double noise = BernsteinNoise(c, low, high);
     if (!std::isfinite(noise)) return 0;
-    Bernstein whole = {low, high, {}, 0};
-    ToBernstein(c, low, high, whole.b);
+    const Bernstein whole = ToBernstein(c, low, high);
     // Most pieces keep one sign throughout, decided at once.
     double least = whole.b[0], most = whole.b[0];
     for (int32_t k = 1; k <= Degree; ++k) {

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-constexpr int32_t HeatCapacityTerms = 7;  // coefficients of T^0 … T^6
-constexpr int32_t MostSignChanges = 6;    // a polynomial of degree 6 has at most 6 roots
+#include "addin/data/heat_capacity_bernstein.h"
+
+constexpr int32_t MostSignChanges = 6;  // a polynomial of degree 6 has at most 6 roots
 
 // The temperatures strictly between low and high at which the polynomial with the
 // coefficients c (of T^0 to T^6) changes sign, in increasing order; returns how many.

@@ -20,10 +20,11 @@ struct TemperatureRange {
     void Narrow(const SpeciesMatches& matches) {
         double least = INFINITY, most = -INFINITY;
         for (int32_t k = 0; k < matches.count; ++k) {
-            least = std::fmin(least, matches.records[k]->tmin);
-            most = std::fmax(most, matches.records[k]->tmax);
+            if (matches.records[k]->tmin < least) least = matches.records[k]->tmin;
+            if (matches.records[k]->tmax > most) most = matches.records[k]->tmax;
         }
-        low = std::fmax(low, least), high = std::fmin(high, most);
+        if (least > low) low = least;
+        if (most < high) high = most;
     }
     bool Empty() const { return !(low <= high); }
 };

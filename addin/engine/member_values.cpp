@@ -102,3 +102,9 @@ void HeatCapacityPolynomial(const MemberList& list, double choose, double c[Heat
         for (int32_t j = 0; j < HeatCapacityTerms; ++j) c[j] += share * a[j];
     });
 }
+
+bool ProvenRising(const MemberList& list, double choose) {
+    bool proven = true;
+    ForEachMember(list, [&](const WeightedMember& m) { proven = proven && ProvenRisingAt(m.records, choose); });
+    return proven;
+}

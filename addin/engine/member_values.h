@@ -41,6 +41,11 @@ double NextJoint(const MemberList& list, double t, double high);
 // T²·Σ w·cp/R of the records chosen at `choose`, as coefficients of T^0 … T^6.
 void HeatCapacityPolynomial(const MemberList& list, double choose, double c[HeatCapacityTerms]);
 
+// Whether every member's record chosen at `choose` has a heat capacity that the table
+// proves positive throughout its interval: their weighted sum is then positive on the
+// whole piece, which needs no sign analysis.
+bool ProvenRising(const MemberList& list, double choose);
+
 // ln t, taken when first needed.
 struct LogOf {
     double t, value = NAN;

@@ -107,8 +107,12 @@ void ResolveSpecies(const char* name, SpeciesMatches* matches) {
         ScanKeys(SpeciesKeys, search.key, [&](int32_t i) {
             const NameMatch match = MatchRecord(SpeciesTable[i], search);
             SpeciesMatches& kind = match == ExactMatch ? exact : loose;
-            if (match != NoMatch && kind.count < MostMatches) kind.records[kind.count++] = &SpeciesTable[i];
-            return false;
+            if (match == NoMatch || kind.count == MostMatches) return false;
+            if (InRecordSet(HeatCapacityPositive, i)) kind.provenRising |= uint32_t{1} << kind.count;
+            kind.records[kind.count++] = &SpeciesTable[i];
+            // Past the last record that has the name the scan found byte for byte, no
+            // record can match it so.
+            return match == ExactMatch && InRecordSet(LastOfTheirNames, i);
         });
     }
     *matches = exact.count > 0 ? exact : loose;

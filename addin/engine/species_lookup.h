@@ -34,18 +34,33 @@ constexpr int32_t MostMatches = 8;  // no name matches more records (a test hold
 struct SpeciesMatches {
     int32_t count;  // 0 when the name is in no record
     const SpeciesInterval* records[MostMatches];
+    // Bit k: the heat capacity of records[k] is proven positive throughout its interval
+    // (HeatCapacityPositive, species_table.h). Records made outside the table have none.
+    uint32_t provenRising;
 };
 
 void ResolveSpecies(const char* name, SpeciesMatches* matches);
 
-// The first of the records whose interval contains T, ends included, or null: the record
-// FindInterval finds for the same name and temperature.
-inline const SpeciesInterval* IntervalOf(const SpeciesMatches& matches, double temperature) {
+// The place among the matches of the first record whose interval contains T, ends
+// included, or -1: the record FindInterval finds for the same name and temperature.
+inline int32_t IntervalPlace(const SpeciesMatches& matches, double temperature) {
     for (int32_t k = 0; k < matches.count; ++k) {
         const SpeciesInterval* r = matches.records[k];
-        if (r->tmin <= temperature && temperature <= r->tmax) return r;
+        if (r->tmin <= temperature && temperature <= r->tmax) return k;
     }
-    return nullptr;
+    return -1;
+}
+
+// That record, or null.
+inline const SpeciesInterval* IntervalOf(const SpeciesMatches& matches, double temperature) {
+    const int32_t k = IntervalPlace(matches, temperature);
+    return k < 0 ? nullptr : matches.records[k];
+}
+
+// Whether that record's heat capacity is proven positive throughout its interval.
+inline bool ProvenRisingAt(const SpeciesMatches& matches, double temperature) {
+    const int32_t k = IntervalPlace(matches, temperature);
+    return k >= 0 && (matches.provenRising >> k & 1) != 0;
 }
 
 // The first element row whose name or symbol matches the name, or null; *exact as above.

@@ -27,7 +27,8 @@ bool Between(double value, const Point& a, const Point& b) {
 
 bool SearchStretch(const MemberList& list, double choose, const Point& a, Point* b, LogOf* logB, double direction,
                    double value, double* root) {
-    double t = Known(*b) ? NAN : a.t + HalleyStep(a, value);
+    const bool entropy = list.source.property == InverseProperty::Entropy;
+    double t = Known(*b) ? NAN : FirstGuess(a, value, entropy);
     if (!Known(*b) && !(t > Least(a.t, b->t) && t < Most(a.t, b->t))) *b = EndAt(list, choose, b->t, (*logB)());
     if (Known(*b)) {
         if (!Between(value, a, *b)) return false;
@@ -35,8 +36,8 @@ bool SearchStretch(const MemberList& list, double choose, const Point& a, Point*
         if ((value - a.value) * direction <= 0) return *root = a.t, true;
         if ((value - b->value) * direction >= 0) return *root = b->t, true;
         // A first step from the end nearer the value, as far as Newton's step judges it.
-        const Point& near = std::fabs((a.value - value) / a.slope) < std::fabs((b->value - value) / b->slope) ? a : *b;
-        t = near.t + HalleyStep(near, value);
+        const Point& near = Nearer(a, *b, value, entropy) ? a : *b;
+        t = FirstGuess(near, value, entropy);
         if (!(t > Least(a.t, b->t) && t < Most(a.t, b->t))) {
             t = a.t + (b->t - a.t) * ((value - a.value) / (b->value - a.value));  // the chord's crossing
         }

@@ -12,9 +12,10 @@
 // forward function takes the records that hold the joint, and the value may jump from
 // the piece below to the joint's value to the piece above. A piece's slope has the sign
 // of the weighted heat capacity (dh/dT = cp, ds/dT = cp/T), whose sign changes are found
-// exactly (heat_capacity_sign.h), so every piece splits into stretches on which the
-// function is monotonic and continuous: it reaches the value on such a stretch exactly
-// when the value lies between its end values, a test on two numbers, no sampling. A
+// exactly (heat_capacity_sign.h; for the records of the table, proven positive when it is
+// compiled, there are none), so every piece splits into stretches on which the function
+// is monotonic and continuous: it reaches the value on such a stretch exactly when the
+// value lies between its end values, a test on two numbers, no sampling. A
 // joint reaches every value between the values that meet there. Walking joints and
 // stretches from the lowest temperature up, the first that reaches the value holds the
 // lowest temperature that does. On that stretch the root is single and bracketed; the
@@ -29,7 +30,8 @@ struct JointValues {
     double least = INFINITY, most = -INFINITY;
     void Add(const Point& p) {
         if (!std::isfinite(p.value)) return;
-        least = std::fmin(least, p.value - p.rounding), most = std::fmax(most, p.value + p.rounding);
+        if (p.value - p.rounding < least) least = p.value - p.rounding;
+        if (p.value + p.rounding > most) most = p.value + p.rounding;
     }
     bool Reaches(double v) const { return least <= v && v <= most; }
 };
@@ -39,6 +41,7 @@ struct JointValues {
 double RootTemperature(const MemberList& list, double value, double low, double high, bool* found) {
     *found = false;
     if (!std::isfinite(value) || !(low <= high)) return NoValue;
+    const bool entropy = list.source.property == InverseProperty::Entropy;
     double t = low;
     LogOf logT{low};
     bool fromBelow = false;  // whether a piece ends at t from below
@@ -60,16 +63,21 @@ double RootTemperature(const MemberList& list, double value, double low, double 
         double c[HeatCapacityTerms], turns[MostSignChanges + 1];
         int32_t turnCount = 0;
         if (piece) {
-            HeatCapacityPolynomial(list, choice, c);
-            turnCount = HeatCapacitySignChanges(c, t, next, turns);
+            // Records the table proves rising need no analysis; the others get it here.
+            if (ProvenRising(list, choice)) {
+                direction = 1;
+            } else {
+                HeatCapacityPolynomial(list, choice, c);
+                turnCount = HeatCapacitySignChanges(c, t, next, turns);
+                if (turnCount == 0) direction = Sign(HeatCapacityAt(c, choice));
+            }
             turns[turnCount] = next;
-            if (turnCount == 0) direction = Sign(HeatCapacityAt(c, choice));
             // Where the piece below, continued, reaches the value within this piece, the
             // search starts here and evaluates the end only if it must. Otherwise the end
             // comes first: a piece that rises throughout neither reaches a value above its
             // end nor starts above it (likewise falling, below), so its start need not be
             // evaluated, and its end stands in for it among the joint's values.
-            const double reach = fromBelow ? t + HalleyStep(below, value) : NAN;
+            const double reach = fromBelow ? FirstGuess(below, value, entropy) : NAN;
             const bool ahead = direction != 0 && reach > t && reach < next;
             end = ahead ? Unknown(next) : EndAt(list, choice, next, logNext());
             beyond = !ahead && std::isfinite(end.value) && direction * (value - end.value) > end.rounding;

@@ -107,6 +107,9 @@ inline constexpr ArgumentRecord Names{'R', "names", "array of names", "names", n
 inline constexpr ArgumentRecord MoleFractions{'R', "mfrac", "array of mole fractions", "fractions", nullptr, 'B'};
 inline constexpr ArgumentRecord Temperature{'B', "temperature", "temperature [" KELVARAN_DEGREE_K "]", "T"};
 inline constexpr ArgumentRecord Pressure{'B', "pressure", "pressure [kPa]", "P", "REFERENCE_PRESSURE"};
+// The values whose temperature the inverse functions find.
+inline constexpr ArgumentRecord EnthalpyValue{'B', "enthalpy", "enthalpy [kJ/kg]", "h"};
+inline constexpr ArgumentRecord EntropyValue{'B', "entropy", "entropy [kJ/kg/" KELVARAN_DEGREE_K "]", "s"};
 // The starting amounts of an equilibrium, on any scale.
 inline constexpr ArgumentRecord Moles{'R', "moles", "array of starting moles (0 for products)", "moles", nullptr, 'B'};
 inline constexpr ArgumentRecord ReactantTemperature{'B', "temperature", "temperature of the reactants [" KELVARAN_DEGREE_K "]",
@@ -171,6 +174,30 @@ inline constexpr FunctionRecord FunctionTable[] = {
      Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
               MemberTemperatureOutOfRange, MemberPressureOutOfRange, ResultOutOfRange>},
 
+    // The temperatures at which the functions above give a value: their checks, then the
+    // value's own message where no temperature of the range reaches it. A temperature
+    // found is always a finite number, and partial pressures never rise above the
+    // pressure, so neither "result out of range" nor "(x*P)[%s] out of range" can come.
+    {"TemperatureFromEnthalpy", "temperature_from_enthalpy", "temperature [" KELVARAN_DEGREE_K "] from enthalpy",
+     Arguments<SpeciesName, EnthalpyValue>,
+     Messages<NotFound, EnthalpyOutOfRange>},
+
+    {"MixTemperatureFromEnthalpy", "mixture_temperature_from_enthalpy",
+     "temperature of mixture [" KELVARAN_DEGREE_K "] from enthalpy",
+     Arguments<Names, MoleFractions, EnthalpyValue>,
+     Messages<KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive, MemberTemperatureOutOfRange,
+              EnthalpyOutOfRange>},
+
+    {"TemperatureFromEntropy", "temperature_from_entropy",
+     "temperature [" KELVARAN_DEGREE_K "] from entropy and pressure",
+     Arguments<SpeciesName, EntropyValue, Pressure>,
+     Messages<NotFound, PressureOutOfRange, EntropyOutOfRange>},
+
+    {"MixTemperatureFromEntropy", "mixture_temperature_from_entropy",
+     "temperature of mixture [" KELVARAN_DEGREE_K "] from entropy and pressure",
+     Arguments<Names, MoleFractions, EntropyValue, Pressure>,
+     Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
+              MemberTemperatureOutOfRange, EntropyOutOfRange>},
     // Chemical equilibrium among the names, the elements brought by the members with moles
     // above 0: the pressure and the lists checked as by MixEntropy, then the engine's
     // statuses in its order. Equilibrium gives a fraction per name, an array of the

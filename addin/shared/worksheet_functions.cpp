@@ -6,6 +6,8 @@
 #include "worksheet_functions.h"
 
 #include "addin/data/element_table.h"
+#include "addin/engine/engine_status.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/equilibrium.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
@@ -13,6 +15,22 @@
 #include "function_table.h"
 #include "mixture_call.h"
 #include "worksheet_results.h"
+
+namespace {
+
+// A temperature found from a value: the forward function's texts, and the value's own
+// message where no temperature of the range reaches the value.
+LPXLOPER SpeciesTemperatureResult(double value, const char* name, Message valueOutOfRange) {
+    if (EngineStatus.code == StatusValueOutOfRange) return TextResult("%s", MessageText(valueOutOfRange));
+    return SpeciesResult(value, name);
+}
+
+LPXLOPER MixtureTemperatureResult(double value, const MixtureCall& call, Message valueOutOfRange) {
+    if (EngineStatus.code == StatusValueOutOfRange) return TextResult("%s", MessageText(valueOutOfRange));
+    return MixtureResult(value, call.names.pointers);
+}
+
+}  // namespace
 
 // Reached when RecordOf names no function: the build stops there instead.
 const FunctionRecord& NoSuchFunction() {
@@ -83,6 +101,35 @@ LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, do
     MixtureCall call;
     PrepareMixture(function, names, mfrac, true, call);
     return MixtureEntropyAt(call, temperature, pressure);
+}
+
+LPXLOPER XLAPI TemperatureFromEnthalpy(const char* name, double enthalpy) {
+    const double value = SpeciesTemperatureFromEnthalpy(name, enthalpy);
+    return SpeciesTemperatureResult(value, name, EnthalpyOutOfRange);
+}
+
+LPXLOPER XLAPI TemperatureFromEntropy(const char* name, double entropy, double pressure) {
+    const double value = SpeciesTemperatureFromEntropy(name, entropy, pressure);
+    return SpeciesTemperatureResult(value, name, EntropyOutOfRange);
+}
+
+// The engine looks the members up itself, over the range they share.
+LPXLOPER XLAPI MixTemperatureFromEnthalpy(LPXLOPER names, LPXLOPER mfrac, double enthalpy) {
+    constexpr const FunctionRecord& function = RecordOf("MixTemperatureFromEnthalpy");
+    MixtureCall call;
+    PrepareMixture(function, names, mfrac, false, call);
+    if (LPXLOPER refusal = RefuseArguments(call)) return refusal;
+    const double value = MixtureTemperatureFromEnthalpy(call.names.pointers, call.fractions.values, enthalpy);
+    return MixtureTemperatureResult(value, call, EnthalpyOutOfRange);
+}
+
+LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double entropy, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("MixTemperatureFromEntropy");
+    MixtureCall call;
+    PrepareMixture(function, names, mfrac, false, call);
+    if (LPXLOPER refusal = RefuseArguments(call, pressure)) return refusal;
+    const double value = MixtureTemperatureFromEntropy(call.names.pointers, call.fractions.values, entropy, pressure);
+    return MixtureTemperatureResult(value, call, EntropyOutOfRange);
 }
 
 // The equilibria read and check their lists as the mixtures do; the engine looks their

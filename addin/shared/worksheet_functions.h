@@ -18,6 +18,10 @@ XLEXPORT LPXLOPER XLAPI Enthalpy(const char* name, double temperature);
 XLEXPORT LPXLOPER XLAPI MixEnthalpy(LPXLOPER names, LPXLOPER mfrac, double temperature);
 XLEXPORT LPXLOPER XLAPI Entropy(const char* name, double temperature, double pressure);
 XLEXPORT LPXLOPER XLAPI MixEntropy(LPXLOPER names, LPXLOPER mfrac, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI TemperatureFromEnthalpy(const char* name, double enthalpy);
+XLEXPORT LPXLOPER XLAPI MixTemperatureFromEnthalpy(LPXLOPER names, LPXLOPER mfrac, double enthalpy);
+XLEXPORT LPXLOPER XLAPI TemperatureFromEntropy(const char* name, double entropy, double pressure);
+XLEXPORT LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double entropy, double pressure);
 XLEXPORT LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
 XLEXPORT LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
 
@@ -27,4 +31,6 @@ XLEXPORT LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, d
 #define KELVARAN_WORKSHEET_EXPORTS(EXPORT)                                                             \
     EXPORT(Element) EXPORT(Substance) EXPORT(Weight) EXPORT(MixWeight) EXPORT(Formation)              \
     EXPORT(SpecificHeat) EXPORT(MixSpecificHeat) EXPORT(Enthalpy) EXPORT(MixEnthalpy) EXPORT(Entropy) \
-    EXPORT(MixEntropy) EXPORT(Equilibrium) EXPORT(EquilibriumTemperature)
+    EXPORT(MixEntropy) EXPORT(TemperatureFromEnthalpy) EXPORT(MixTemperatureFromEnthalpy)                   \
+    EXPORT(TemperatureFromEntropy) EXPORT(MixTemperatureFromEntropy) EXPORT(Equilibrium)                    \
+    EXPORT(EquilibriumTemperature)

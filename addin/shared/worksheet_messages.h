@@ -54,6 +54,12 @@ constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"
     MESSAGE(MemberTemperatureOutOfRange, "T[%s] out of range",                                                                    \
             "none of the member's intervals contains the temperature", OutOfRangeError)                                           \
     MESSAGE(MemberPressureOutOfRange, "(x*P)[%s] out of range", "the member's partial pressure is out of range", OutOfRangeError) \
+    MESSAGE(EnthalpyOutOfRange, "enthalpy out of range",                                                                          \
+            "no temperature of the name's intervals (for mixtures, of the members' common range) gives the enthalpy",             \
+            OutOfRangeError)                                                                                                      \
+    MESSAGE(EntropyOutOfRange, "entropy out of range",                                                                            \
+            "no temperature of the name's intervals (for mixtures, of the members' common range) gives the entropy "              \
+            "at the pressure", OutOfRangeError)                                                                                   \
     MESSAGE(ResultOutOfRange, "result out of range",                                                                              \
             "the result is no finite number: mole fractions so large (near 1e308) that their sums overflow", OutOfRangeError)     \
     MESSAGE(MolesNotFinite, "moles[%s] not finite", "the member's starting moles are infinite or not a number",                   \

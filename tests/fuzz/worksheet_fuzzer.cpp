@@ -2,8 +2,10 @@
 // any type, odd shapes, long strings, nested arrays of mixed types, references into a
 // sheet with uncalculated cells. Every call must give a number, a row, an array of its
 // list's shape or a text (never an Excel error value, never a crash) and give back all
-// the memory the host handed out. An equilibrium, often of species that burn, must keep
-// every element's atoms and give fractions from 0 to 1 that sum to 1; a flame
+// the memory the host handed out. A temperature found from a value must be one at which
+// the forward function gives the value back; the values are often the forward function's
+// own, the names those of the catalogue. An equilibrium, often of species that burn, must
+// keep every element's atoms and give fractions from 0 to 1 that sum to 1; a flame
 // temperature must keep the enthalpy. The test's time limit per input catches a hang.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,8 +41,23 @@ void Require(bool condition, const char* what) {
     }
 }
 
+// The label of a substance of the catalogue, as Substance gives it; empty for an index
+// beyond the catalogue.
+std::string SubstanceLabel(int16_t index) {
+    ArgumentValue argument;
+    argument.integer = index;
+    const LPXLOPER row = FindFunction("Substance")->invoke(&argument);
+    return row->xltype == xltypeMulti ? CountedText(row->val.array.lparray[0].val.str) : "";
+}
+
+// A name of the catalogue or any text.
+std::string AnyName(FuzzedDataProvider& data, size_t longest) {
+    if (data.ConsumeBool()) return SubstanceLabel(data.ConsumeIntegralInRange<int16_t>(1, 2100));
+    return data.ConsumeRandomLengthString(longest);
+}
+
 XLOPER Text(FuzzedDataProvider& data, Values& values) {
-    return values.excel.Text(data.ConsumeRandomLengthString(255));
+    return values.excel.Text(AnyName(data, 255));
 }
 
 XLOPER AnyValue(FuzzedDataProvider& data, Values& values, int depth) {
@@ -100,9 +117,26 @@ XLOPER AnyValue(FuzzedDataProvider& data, Values& values, int depth) {
     return value;
 }
 
+// Names of the catalogue with as many fractions, a row or a column of each: the lists
+// that reach the engine.
+void MixtureLists(FuzzedDataProvider& data, Values& values, XLOPER* names, XLOPER* fractions) {
+    const int members = data.ConsumeIntegralInRange(2, 6);
+    std::vector<XLOPER> nameCells, fractionCells;
+    for (int k = 0; k < members; ++k) {
+        nameCells.push_back(values.excel.Text(SubstanceLabel(data.ConsumeIntegralInRange<int16_t>(1, 2035))));
+        XLOPER fraction{};
+        fraction.xltype = xltypeNum;
+        fraction.val.num = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1.0) : data.ConsumeFloatingPoint<double>();
+        fractionCells.push_back(fraction);
+    }
+    const bool row = data.ConsumeBool();
+    *names = values.excel.Array(row ? 1 : members, row ? members : 1, std::move(nameCells));
+    *fractions = values.excel.Array(row ? 1 : members, row ? members : 1, std::move(fractionCells));
+}
+
 // A name as Excel passes a "C" argument: zero-terminated, here up to 300 bytes.
 const char* Name(FuzzedDataProvider& data, Values& values) {
-    return values.names.emplace_back(data.ConsumeRandomLengthString(300)).c_str();
+    return values.names.emplace_back(AnyName(data, 300)).c_str();
 }
 
 void CheckResult(const FunctionRecord& function, LPXLOPER result) {
@@ -125,6 +159,52 @@ void CheckResult(const FunctionRecord& function, LPXLOPER result) {
     }
 }
 
+// Each function that finds a temperature from a value, and the forward function that
+// gives the value: the same arguments, the value where the temperature stands.
+const char* const Inverses[][2] = {
+    {"TemperatureFromEnthalpy", "Enthalpy"},
+    {"MixTemperatureFromEnthalpy", "MixEnthalpy"},
+    {"TemperatureFromEntropy", "Entropy"},
+    {"MixTemperatureFromEntropy", "MixEntropy"},
+};
+
+const FunctionBinding* ForwardOf(const FunctionRecord& function) {
+    for (const auto& pair : Inverses) {
+        if (std::strcmp(pair[0], function.name) == 0) return FindFunction(pair[1]);
+    }
+    return nullptr;
+}
+
+// The forward function's numbers at a temperature and a hair either side of it, which
+// hold between them whatever it jumps over there; NaN and false where it gives none.
+struct Around {
+    double least = INFINITY, most = -INFINITY;
+    bool atT = false;
+};
+
+Around ForwardAround(const FunctionBinding& forward, ArgumentValue* arguments, int valueAt, double t) {
+    Around around;
+    for (double x : {t * (1 - 1e-9), t, t * (1 + 1e-9)}) {
+        arguments[valueAt].number = x;
+        const LPXLOPER result = forward.invoke(arguments);
+        CheckResult(*forward.record, result);
+        if (result->xltype != xltypeNum) continue;
+        around.atT |= x == t;
+        around.least = std::fmin(around.least, result->val.num);
+        around.most = std::fmax(around.most, result->val.num);
+    }
+    return around;
+}
+
+// Where the inverse found a temperature, the forward function gives the value back there:
+// within rounding of its value at that temperature, or inside the jump it makes there.
+void CheckRoundTrip(const FunctionBinding& forward, ArgumentValue* arguments, int valueAt, double value, double t) {
+    const Around around = ForwardAround(forward, arguments, valueAt, t);
+    Require(around.atT, "the forward function gives a number at the temperature found");
+    const double rounding = 1e-12 * (std::fabs(value) + 1);
+    Require(around.least - rounding <= value && value <= around.most + rounding,
+            "the forward function gives the value back at the temperature found");
+    arguments[valueAt].number = value;
 // The starting amounts of an equilibrium as the fuzzer drew them, to check its answer.
 struct EquilibriumProblem {
     std::vector<std::string> names;
@@ -284,26 +364,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const double p = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1000.0) : data.ConsumeFloatingPoint<double>();
     XLOPER names, fractions;
     EquilibriumProblem problem;
-    if (function.record->shapeOf >= 0 || std::strcmp(function.record->name, "EquilibriumTemperature") == 0) {
+    const bool equilibrium =
+        function.record->shapeOf >= 0 || std::strcmp(function.record->name, "EquilibriumTemperature") == 0;
+    if (equilibrium) {
         if (data.ConsumeBool()) EquilibriumLists(data, values, &names, &fractions, &problem);
+        if (!problem.drawn) names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
+    } else if (data.ConsumeBool()) {
+        MixtureLists(data, values, &names, &fractions);
+    } else {
+        names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
     }
-    if (!problem.drawn) names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
     const char* name = Name(data, values);
     const int16_t number = data.ConsumeIntegral<int16_t>();
     // Arguments by their registered letters: the lists names then fractions, the numbers
     // temperature then pressure.
     ArgumentValue arguments[MaxArguments];
-    int lists = 0, numbers = 0;
+    int lists = 0, numbers = 0, valueAt = -1;
     for (int k = 0; k < function.record->arguments.count; ++k) {
         switch (function.record->arguments[k].type) {
             case 'I': arguments[k].integer = number; break;
             case 'C': arguments[k].text = name; break;
-            case 'B': arguments[k].number = numbers++ == 0 ? t : p; break;
+            case 'B':
+                if (numbers == 0) valueAt = k;
+                arguments[k].number = numbers++ == 0 ? t : p;
+                break;
             case 'R': arguments[k].oper = lists++ == 0 ? &names : &fractions; break;
         }
     }
+    // An inverse is often asked for a value its forward function gives at the drawn
+    // temperature, so that its answers are numbers as often as texts.
+    const FunctionBinding* forward = ForwardOf(*function.record);
+    if (forward != nullptr && data.ConsumeBool()) {
+        const LPXLOPER value = forward->invoke(arguments);
+        CheckResult(*forward->record, value);
+        if (value->xltype == xltypeNum) arguments[valueAt].number = value->val.num;
+    }
     const LPXLOPER result = function.invoke(arguments);
     CheckResult(*function.record, result);
+    if (forward != nullptr && result->xltype == xltypeNum) {
+        CheckRoundTrip(*forward, arguments, valueAt, arguments[valueAt].number, result->val.num);
+    }
     if (result->xltype == xltypeMulti && function.record->shapeOf >= 0) {
         const XLOPER& list = *arguments[function.record->shapeOf].oper;
         if (list.xltype == xltypeMulti) {

@@ -248,6 +248,8 @@ def render(species):
         '// thermochemical database thermo.inp. Do not edit; regenerate instead.',
         '#include "species_table.h"',
         '',
+        '#include <utility>',
+        '',
         '// name, formula, phase, weight, formation, tmin, tmax, a1..a7, b1, b2, reference',
         'constexpr SpeciesInterval SpeciesTable[] = {',
     ]
@@ -264,14 +266,24 @@ def render(species):
     out.append('};')
     out += [
         '',
-        '// What the lookups scan, made from the records above by the compiler.',
+        '// What the lookups read, made from the records above by the compiler.',
         'namespace {',
         'constexpr size_t Records = sizeof SpeciesTable / sizeof SpeciesTable[0] - 1;',
         'constexpr auto Keys = SpeciesKeyArrays<Records>(SpeciesTable);',
         'constexpr auto Openings = SubstanceOpeningBits<Records>(SpeciesTable);',
+        'template <size_t Word>',
+        'constexpr uint64_t LastOfNamesWord = LastOfTheirNamesWord<Records>(SpeciesTable, Word);',
+        'template <size_t... Word>',
+        'constexpr RecordBits<Records> LastOfNamesWords(std::index_sequence<Word...>) {',
+        '    return {{LastOfNamesWord<Word>...}};',
+        '}',
+        'constexpr auto LastOfNames = LastOfNamesWords(std::make_index_sequence<(Records + 63) / 64>());',
+        'constexpr auto Positive = HeatCapacityPositiveBits<Records>(SpeciesTable);',
         '}  // namespace',
         'constexpr NameKeys SpeciesKeys = {Keys.scan.data(), Keys.check.data(), Records};',
         'constexpr RecordSet SubstanceOpenings = {Openings.data(), Records};',
+        'constexpr RecordSet LastOfTheirNames = {LastOfNames.data(), Records};',
+        'constexpr RecordSet HeatCapacityPositive = {Positive.data(), Records};',
     ]
     return '\n'.join(out) + '\n'
 

@@ -34,13 +34,16 @@ SHEET = [
     ("J1", "N2"), ("J2", '=""'), ("K1", 0.79), ("K2", "=TRUE()"),            # empty text, boolean
     ("D4", "N2"), ("D5", "O2"), ("D6", 0.5), ("D7", -0.1), ("D8", 0), ("D9", 0),
     ("D10", "H2O"), ("D11", "Unobtainium"),
+    ("F4", "CH4"), ("F5", "O2"), ("F6", "N2"), ("G4", 1.0), ("G5", 2.5), ("G6", 9.4),      # methane and air
+    ("F8", "CO2"), ("F9", "H2O"), ("F10", "O2"), ("F11", "N2"),                          # its products
+    ("G8", 1.0), ("G9", 2.0), ("G10", 0.5), ("G11", 9.4),
     ("E10", "=EMPTYCELL"),  # replaced below: stays empty
 ] + [("T%d" % (k + 1), name) for k, name in enumerate(METHANE_AIR)] + [
     ("U%d" % (k + 1), moles) for k, moles in enumerate(METHANE_AIR_MOLES)]
 
-# (formula, expected): a text, a number from kelvaran as (function, arguments...), or
-# ("row", function, argument...) and ("column", function, argument...) for a row or a
-# column result entered as an array formula.
+# (formula, expected): a text, a number from kelvaran as (function, arguments...), an
+# argument itself such a call, or ("row", function, argument...) and ("column", function,
+# argument...) for a row or a column result entered as an array formula.
 FORMULAS = [
     # every function, and its message texts
     # (the last element and substance and the numbers beyond them: last_and_beyond)
@@ -85,6 +88,27 @@ FORMULAS = [
     ("=MIXENTROPY(A1:A2;B1:B2;300;200000000)", "P out of range"),
     ("=MIXENTROPY(A1:A2;B1:B2;300;1E-9)", "moles<=0"),  # every partial pressure too low
     ("=MIXENTROPY(5;B1:B2;300;0)", "P out of range"),
+    # the temperatures found from enthalpy and entropy; a call in an argument is computed first
+    ('=TEMPERATUREFROMENTHALPY("H2O";-11000)', ("TemperatureFromEnthalpy", "H2O", -11000.0)),
+    ('=TEMPERATUREFROMENTHALPY("H2O";ENTHALPY("H2O";1500))',
+     ("TemperatureFromEnthalpy", "H2O", ("Enthalpy", "H2O", 1500.0))),
+    ('=TEMPERATUREFROMENTHALPY("H2O";1E6)', "enthalpy out of range"),
+    ('=TEMPERATUREFROMENTHALPY("Unobtainium";0)', "[Unobtainium] not found"),
+    ('=TEMPERATUREFROMENTROPY("N2";ENTROPY("N2";300;100);1000)',
+     ("TemperatureFromEntropy", "N2", ("Entropy", "N2", 300.0, 100.0), 1000.0)),
+    ('=TEMPERATUREFROMENTROPY("N2";100;101.325)', "entropy out of range"),
+    ('=TEMPERATUREFROMENTROPY("N2";7;0)', "P out of range"),
+    ("=MIXTEMPERATUREFROMENTHALPY(A1:A2;B1:B2;1000)",
+     ("MixTemperatureFromEnthalpy", [["N2"], ["O2"]], [[0.79], [0.21]], 1000.0)),
+    ("=MIXTEMPERATUREFROMENTHALPY(F8:F11;G8:G11;MIXENTHALPY(F4:F6;G4:G6;298.15))",  # the flame temperature
+     ("MixTemperatureFromEnthalpy", [["CO2"], ["H2O"], ["O2"], ["N2"]], [[1.0], [2.0], [0.5], [9.4]],
+      ("MixEnthalpy", [["CH4"], ["O2"], ["N2"]], [[1.0], [2.5], [9.4]], 298.15))),
+    ("=MIXTEMPERATUREFROMENTHALPY(A1:A2;B1:B2;1E7)", "enthalpy out of range"),
+    ("=MIXTEMPERATUREFROMENTHALPY(D4:D5;D6:D7;0)", "mol.frac[O2]<0"),
+    ("=MIXTEMPERATUREFROMENTROPY(A4:B4;A5:B5;7;101.325)",
+     ("MixTemperatureFromEntropy", [["N2", "O2"]], [[0.79, 0.21]], 7.0, 101.325)),
+    ("=MIXTEMPERATUREFROMENTROPY(A1:A2;B1:B2;100;101.325)", "entropy out of range"),
+    ("=MIXTEMPERATUREFROMENTROPY(5;B1:B2;7;0)", "P out of range"),
     # equilibria: a column of fractions from columns, a row from rows; their messages
     ("=EQUILIBRIUM(T1:T17;U1:U17;2000;101.325)",
      ("column", "Equilibrium", [[n] for n in METHANE_AIR], [[x] for x in METHANE_AIR_MOLES], 2000.0, 101.325)),
@@ -193,11 +217,13 @@ TYPED = [("=%s(%s)" % (function.upper(), ";".join(calc_constant(a) for a in argu
 
 
 def expected_value(expected, program):
+    """A text or number as it is; a call, its arguments' calls made first, by kelvaran."""
     if isinstance(expected, (str, float)):
         return expected
     if expected[0] in ("row", "column"):
         return kelvaran(program, expected[1], list(expected[2:]))
-    return kelvaran(program, expected[0], list(expected[1:]))
+    return kelvaran(program, expected[0], [expected_value(a, program) if isinstance(a, tuple) else a
+                                           for a in expected[1:]])
 
 
 def check(sheet, row, formula, expected, program):

@@ -9,6 +9,8 @@
 #include "addin/data/species_table.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/heat_capacity_sign.h"
+#include "addin/engine/member_values.h"
+#include "addin/engine/species_lookup.h"
 #include "addin/engine/species_polynomials.h"
 #include "addin/engine/temperature_root.h"
 
@@ -87,6 +89,34 @@ TEST(HeatCapacitySignChanges, NoRecordOfTheTableTurns) {
                 negative);
 }
 
+// The records the compiler proved positive throughout (HeatCapacityPositive) are those the
+// same analysis proves at run time, and the analysis finds no sign change in any of them.
+TEST(HeatCapacityPositive, MarksTheRecordsTheAnalysisProves) {
+    int32_t proven = 0, records = 0;
+    for (int32_t i = 0; SpeciesTable[i].formula != nullptr; ++i, ++records) {
+        const SpeciesInterval& r = SpeciesTable[i];
+        const double c[HeatCapacityTerms] = {r.a1, r.a2, r.a3, r.a4, r.a5, r.a6, r.a7};
+        const bool marked = InRecordSet(HeatCapacityPositive, i);
+        EXPECT_EQ(marked, HeatCapacityProvenPositive(c, r.tmin, r.tmax)) << r.formula << " from " << r.tmin;
+        if (!marked) continue;
+        ++proven;
+        double changes[MostSignChanges];
+        EXPECT_EQ(HeatCapacitySignChanges(c, r.tmin, r.tmax, changes), 0) << r.formula << " from " << r.tmin;
+    }
+    EXPECT_EQ(HeatCapacityPositive.count, records);
+    std::printf("records proven to keep a positive heat capacity when the table is compiled: %d of %d\n", proven,
+                records);
+    // A polynomial that turns, one zero to rounding and one the proof would need many
+    // halvings for are not proven: the analysis at run time decides them.
+    const double turning[HeatCapacityTerms] = {4 * 240000, -4 * 1000, 4, 0, 0, 0, 0};
+    const double flat[HeatCapacityTerms] = {};
+    const double touching[HeatCapacityTerms] = {700.0 * 700, -2 * 700, 1, 0, 0, 0, 0};  // (T - 700)²
+    EXPECT_FALSE(HeatCapacityProvenPositive(turning, 200, 1000));
+    EXPECT_TRUE(HeatCapacityProvenPositive(turning, 200, 399));
+    EXPECT_FALSE(HeatCapacityProvenPositive(flat, 200, 1000));
+    EXPECT_FALSE(HeatCapacityProvenPositive(touching, 200, 1000));
+}
+
 // A fit that is not monotonic, which the table does not hold: cp/R = a·(1 - 1000/T +
 // 240000/T²) is negative between 400 and 600 K, so the enthalpy rises to 400 K, falls to
 // 600 K and rises again.
@@ -102,7 +132,7 @@ SpeciesInterval TurningRecord() {
 }
 
 MemberList OneMember(InverseProperty property, const SpeciesInterval* records, int32_t count, double pressure) {
-    MemberList list;
+    MemberList list{};  // records of its own making: none proven rising by the table
     list.source = {property, nullptr, nullptr, 0, pressure};
     list.count = 1, list.resumeAt = 0;
     list.kept[0].weight = 1;
@@ -130,6 +160,37 @@ double FirstCrossing(const std::function<double(double)>& f, double low, double 
     return NAN;
 }
 
+// Records of the table proven rising skip the sign analysis; with their proofs taken
+// away, the analysis decides, and the answers are the same to the last bit.
+TEST(TemperatureRoot, IsTheSameWithTheTablesProofsAndWithout) {
+    for (const char* name : {"H2O", "CH4", "Al(cr)", "Isooctane", "ZrO2(III)"}) {
+        for (InverseProperty property : {InverseProperty::Enthalpy, InverseProperty::Entropy}) {
+            MemberList proven{};
+            proven.source = {property, nullptr, nullptr, 0, 300};
+            proven.count = 1;
+            proven.kept[0].weight = 1, proven.kept[0].pressure = 300;
+            proven.kept[0].pressureLog = NaturalLog(300 / ReferencePressure);
+            ResolveSpecies(name, &proven.kept[0].records);
+            MemberList analysed = proven;
+            analysed.kept[0].records.provenRising = 0;
+            const SpeciesMatches& m = proven.kept[0].records;
+            const double low = m.records[0]->tmin, high = m.records[m.count - 1]->tmax;
+            ASSERT_TRUE(ProvenRising(proven, (low + high) / 2)) << name;
+            ASSERT_FALSE(ProvenRising(analysed, (low + high) / 2)) << name;
+            for (int k = 0; k <= 40; ++k) {
+                const double t = low + (high - low) * k / 40;
+                const SpeciesInterval& r = *IntervalOf(m, t);
+                const double value = property == InverseProperty::Entropy ? RecordEntropy(r, t, 300) : RecordEnthalpy(r, t);
+                bool foundProven, foundAnalysed;
+                const double a = RootTemperature(proven, value, low, high, &foundProven);
+                const double b = RootTemperature(analysed, value, low, high, &foundAnalysed);
+                EXPECT_EQ(foundProven, foundAnalysed) << name << " at " << t;
+                EXPECT_EQ(a, b) << name << " at " << t;
+            }
+        }
+    }
+}
+
 TEST(TemperatureRoot, OfAFitThatTurnsIsTheLowestThatReachesTheValue) {
     const SpeciesInterval record = TurningRecord();
     const double c[HeatCapacityTerms] = {record.a1, record.a2, record.a3, 0, 0, 0, 0};
@@ -140,6 +201,7 @@ TEST(TemperatureRoot, OfAFitThatTurnsIsTheLowestThatReachesTheValue) {
     for (InverseProperty property : {InverseProperty::Enthalpy, InverseProperty::Entropy}) {
         const bool entropy = property == InverseProperty::Entropy;
         const MemberList list = OneMember(property, &record, 1, 50);
+        ASSERT_FALSE(ProvenRising(list, 500));  // the analysis at run time decides
         const auto f = [&](double t) { return entropy ? RecordEntropy(record, t, 50) : RecordEnthalpy(record, t); };
         const double top = f(400), bottom = f(600);
         ASSERT_GT(top, bottom);

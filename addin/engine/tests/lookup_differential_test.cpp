@@ -134,6 +134,28 @@ TEST(KeyedLookups, GiveWhatThePlainScanGives) {
     }
 }
 
+// A scan that collects every record of a name stops after a record that no later record
+// shares a formula or common name with (LastOfTheirNames): record by record, the marks
+// are what a comparison with every later record says.
+TEST(KeyedLookups, StopWhereNoLaterRecordSharesAName) {
+    const auto shares = [](const SpeciesInterval& a, const SpeciesInterval& b) {
+        for (const char* x : {a.formula, a.name}) {
+            for (const char* y : {b.formula, b.name}) {
+                if (x[0] != '\0' && std::strcmp(x, y) == 0) return true;
+            }
+        }
+        return false;
+    };
+    int32_t marked = 0;
+    for (int32_t i = 0; SpeciesTable[i].name; ++i) {
+        bool later = false;
+        for (int32_t j = i + 1; SpeciesTable[j].name && !later; ++j) later = shares(SpeciesTable[i], SpeciesTable[j]);
+        ASSERT_EQ(InRecordSet(LastOfTheirNames, i), !later) << SpeciesTable[i].formula << " from " << SpeciesTable[i].tmin;
+        marked += !later;
+    }
+    EXPECT_LT(marked, SubstanceCount());  // names that two substances share: Octane, Benzene, ...
+}
+
 // Weights take an exact match from either table before a loose one, elements first.
 TEST(KeyedLookups, WeighWhatThePlainScansFind) {
     for (const std::string& text : Names()) {

@@ -127,7 +127,8 @@ class Transcript {
 public:
     Transcript(WorksheetCall call, std::FILE* out) : call_(call), out_(out) {}
 
-    void Call(const char* name, const std::vector<ArgumentValue>& arguments) {
+    // Writes the call's line; returns the number it gives, or NaN for any other result.
+    double Call(const char* name, const std::vector<ArgumentValue>& arguments) {
         const FunctionRecord& function = *FindFunctionRecord(name);
         std::string line = std::string(name) + "(";
         for (size_t k = 0; k < arguments.size(); ++k) {
@@ -137,6 +138,7 @@ public:
         const LPXLOPER result = call_(function, arguments.data());
         line += ") -> " + (result == nullptr ? std::string("<null>") : Show(*result, true));
         std::fprintf(out_, "%s\n", line.c_str());
+        return result != nullptr && TypeOf(*result) == xltypeNum ? result->val.num : NAN;
     }
 
     // A value kept for as long as the transcript, for an argument registered as an XLOPER.
@@ -301,7 +303,13 @@ std::vector<ListPair> ListPairs(ExcelValues& v) {
         {names({"Al(cr)", "N2"}), fractions({1, 1})},
         {names({"N2", "O2"}), fractions({9e307, 9e307})},
         {names({"Uuo", "N2"}), fractions({1e307, 1})},
+        {names({"Al(cr)", "ZrO2(L)"}), fractions({1, 1})},
     };
+}
+
+// A number a forward call gave, else the stand-in: a call of the inverse is made either way.
+double Or(double number, double standIn) {
+    return std::isnan(number) ? standIn : number;
 }
 
 void MixtureCalls(Transcript& t) {
@@ -309,23 +317,73 @@ void MixtureCalls(Transcript& t) {
         const ArgumentValue names = t.Oper(pair.names), fractions = t.Oper(pair.fractions);
         t.Call("MixWeight", {names, fractions});
         t.Call("MixSpecificHeat", {names, fractions, Double(300)});
-        t.Call("MixEnthalpy", {names, fractions, Double(300)});
-        t.Call("MixEntropy", {names, fractions, Double(300), Double(100)});
+        const double h = t.Call("MixEnthalpy", {names, fractions, Double(300)});
+        const double s = t.Call("MixEntropy", {names, fractions, Double(300), Double(100)});
+        t.Call("MixTemperatureFromEnthalpy", {names, fractions, Double(Or(h, 0))});
+        t.Call("MixTemperatureFromEntropy", {names, fractions, Double(Or(s, 7)), Double(100)});
     }
     ExcelValues& v = t.Values();
     const ArgumentValue steam = t.Oper(Row(v, {v.Text("N2"), v.Text("h2o")}));
     const ArgumentValue halves = t.Oper(Row(v, {ExcelValues::Number(0.5), ExcelValues::Number(0.5)}));
     for (double temperature : Temperatures) {
         t.Call("MixSpecificHeat", {steam, halves, Double(temperature)});
-        t.Call("MixEnthalpy", {steam, halves, Double(temperature)});
-        t.Call("MixEntropy", {steam, halves, Double(temperature), Double(101.325)});
+        const double h = t.Call("MixEnthalpy", {steam, halves, Double(temperature)});
+        const double s = t.Call("MixEntropy", {steam, halves, Double(temperature), Double(101.325)});
+        if (!std::isnan(h)) t.Call("MixTemperatureFromEnthalpy", {steam, halves, Double(h)});
+        if (!std::isnan(s)) t.Call("MixTemperatureFromEntropy", {steam, halves, Double(s), Double(101.325)});
     }
-    for (double pressure : Pressures) t.Call("MixEntropy", {steam, halves, Double(500), Double(pressure)});
+    for (double pressure : Pressures) {
+        t.Call("MixEntropy", {steam, halves, Double(500), Double(pressure)});
+        t.Call("MixTemperatureFromEntropy", {steam, halves, Double(9), Double(pressure)});
+    }
+    // Values no temperature of the common range reaches; the pressure before the lists.
+    for (double value : {-1e308, -1e6, 1e6, 1e308}) {
+        t.Call("MixTemperatureFromEnthalpy", {steam, halves, Double(value)});
+        t.Call("MixTemperatureFromEntropy", {steam, halves, Double(value / 1000), Double(101.325)});
+    }
+    t.Call("MixTemperatureFromEntropy", {t.Oper(ExcelValues::Number(3)), halves, Double(9), Double(0)});
     // Partial pressures below the lowest leave no member: every one, or all but one.
     const ArgumentValue tiny = t.Oper(Row(v, {ExcelValues::Number(1e-300), ExcelValues::Number(1)}));
     t.Call("MixEntropy", {steam, halves, Double(500), Double(1.5e-9)});
     t.Call("MixEntropy", {steam, tiny, Double(500), Double(1e-9)});
     t.Call("MixEntropy", {steam, tiny, Double(500), Double(99999999)});
+}
+
+// The temperatures found from what the forward calls give, a round trip through the
+// exports; values that no temperature reaches; values inside the jump of a phase change
+// within one name and of a joint between two records.
+void InverseCalls(Transcript& t) {
+    std::vector<std::string> names(std::begin(KnownNames), std::end(KnownNames));
+    names.insert(names.end(), std::begin(HostileNames), std::end(HostileNames));
+    for (const std::string& name : names) {
+        t.Call("TemperatureFromEnthalpy", {Text(name), Double(-12000)});
+        t.Call("TemperatureFromEntropy", {Text(name), Double(10), Double(101.325)});
+    }
+    for (const std::string& name : KnownNames) {
+        for (double temperature : Temperatures) {
+            const double h = t.Call("Enthalpy", {Text(name), Double(temperature)});
+            if (!std::isnan(h)) t.Call("TemperatureFromEnthalpy", {Text(name), Double(h)});
+            const double s = t.Call("Entropy", {Text(name), Double(temperature), Double(3000)});
+            if (!std::isnan(s)) t.Call("TemperatureFromEntropy", {Text(name), Double(s), Double(3000)});
+        }
+    }
+    for (double value : {-1e308, -1e6, -0.0, 1e6, 1e308}) {
+        t.Call("TemperatureFromEnthalpy", {Text("H2O"), Double(value)});
+        t.Call("TemperatureFromEntropy", {Text("H2O"), Double(value / 1000), Double(101.325)});
+    }
+    for (const char* name : {"H2O", "Xyz"}) {
+        for (double pressure : Pressures) t.Call("TemperatureFromEntropy", {Text(name), Double(10), Double(pressure)});
+    }
+    const double above380 = std::nextafter(380.0, 1e9), above1000 = std::nextafter(1000.0, 1e9);
+    const double liquid = t.Call("Enthalpy", {Text("Isooctane"), Double(380)});
+    const double gas = t.Call("Enthalpy", {Text("Isooctane"), Double(above380)});
+    t.Call("TemperatureFromEnthalpy", {Text("Isooctane"), Double((liquid + gas) / 2)});
+    const double sLiquid = t.Call("Entropy", {Text("Isooctane"), Double(380), Double(200)});
+    const double sGas = t.Call("Entropy", {Text("Isooctane"), Double(above380), Double(200)});
+    t.Call("TemperatureFromEntropy", {Text("Isooctane"), Double((sLiquid + sGas) / 2), Double(200)});
+    const double lower = t.Call("Enthalpy", {Text("CH4"), Double(1000)});
+    const double upper = t.Call("Enthalpy", {Text("CH4"), Double(above1000)});
+    t.Call("TemperatureFromEnthalpy", {Text("CH4"), Double(lower + (upper - lower) / 2)});
 }
 
 // The golden file of the engine's logarithm and exponential: each argument and the result
@@ -463,6 +521,7 @@ std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
     FillSheet(transcript.Values());
     SingleSubstanceCalls(transcript);
     MixtureCalls(transcript);
+    InverseCalls(transcript);
     ElementaryFunctionCalls(transcript);
     EquilibriumCalls(transcript);
     return transcript.Uncalled();

@@ -102,10 +102,32 @@ def cases():
             for function in ["MixSpecificHeat", "MixEnthalpy"]:
                 calls.append((function, [names, [float(x) for x in fractions], t]))
             calls.append(("MixEntropy", [names, [float(x) for x in fractions], t, 50.0]))
+    # The temperatures found from values: inside and outside the ranges, the pressure's limits.
+    for name in GASES + CONDENSED + ["Unobtainium", ""]:
+        for h in [-12000.0, -2000.0, 0.0, 1000.0, 1e6]:
+            calls.append(("TemperatureFromEnthalpy", [name, h]))
+        for s in [2.0, 7.0, 12.0, 1e3]:
+            calls.append(("TemperatureFromEntropy", [name, s, 20.0]))
+    for pressure in [1e-9, 0.99e-9, 101.325, 99999999.0, 1e8]:
+        calls += [("TemperatureFromEntropy", ["N2", 7.0, pressure]), ("TemperatureFromEntropy", ["Xyz", 7.0, pressure]),
+                  ("MixTemperatureFromEntropy", [["N2", "O2"], [0.79, 0.21], 7.0, pressure])]
+    for names, fractions in MIXTURES:
+        for h in [-4000.0, 0.0, 2000.0, 1e6]:
+            calls.append(("MixTemperatureFromEnthalpy", [names, [float(x) for x in fractions], h]))
+        for s in [4.0, 8.0]:
+            calls.append(("MixTemperatureFromEntropy", [names, [float(x) for x in fractions], s, 50.0]))
     for names, moles, t, p in EQUILIBRIA:
         moles = [float(x) for x in moles]
         calls += [("Equilibrium", [names, moles, t, p]), ("EquilibriumTemperature", [names, moles, 298.15, p])]
     return calls
+
+
+def values_at(function, fixed, ts, pressure):
+    """The finite values the forward function gives at the temperatures, and two that no
+    temperature reaches: the values whose temperatures the inverse functions find."""
+    extra = [] if pressure is None else [pressure]
+    values = FUNCTIONS[function](*fixed, np.array(ts), *extra, errors="nan")
+    return [float(v) for v in values if math.isfinite(v)] + [-1e6, 1e6]
 
 
 def array_cases():
@@ -119,9 +141,30 @@ def array_cases():
     for names, fractions in MIXTURES[:5]:
         ts, fractions = joints(names[0]), [float(x) for x in fractions]
         arrays += [("MixSpecificHeat", [names, fractions], ts, None), ("MixEntropy", [names, fractions], ts, 300.0)]
+    # The inverse functions over the values the forward ones give at those temperatures.
+    for name in GASES + CONDENSED + [record.formula for record in kelvaran.species()[::160]]:
+        ts = joints(name)
+        arrays += [("TemperatureFromEnthalpy", [name], values_at("Enthalpy", [name], ts, None), None),
+                   ("TemperatureFromEntropy", [name], values_at("Entropy", [name], ts, 20.0), 20.0)]
+    for names, fractions in MIXTURES[:5]:
+        ts, fractions = joints(names[0]), [float(x) for x in fractions]
+        arrays += [("MixTemperatureFromEnthalpy", [names, fractions],
+                    values_at("MixEnthalpy", [names, fractions], ts, None), None),
+                   ("MixTemperatureFromEntropy", [names, fractions],
+                    values_at("MixEntropy", [names, fractions], ts, 300.0), 300.0)]
     for names, moles, _, p in EQUILIBRIA[:4]:
         arrays.append(("EquilibriumTemperature", [names, [float(x) for x in moles]], [100.0, 200.0, 298.15, 1000.0], p))
     return arrays
+
+
+# (function, fixed arguments, the value, pressures): calls over an array of pressures
+# with one value, the value broadcast against them.
+PRESSURES = [1e-9, 1.0, 101.325, 5e4, 99999999.0, 1e8, 0.0]
+PRESSURE_ARRAYS = [
+    ("Entropy", ["N2"], 1000.0),
+    ("TemperatureFromEntropy", ["N2"], 7.0),
+    ("MixTemperatureFromEntropy", [["N2", "O2"], [0.79, 0.21]], 7.0),
+]
 
 
 def same(a, b):
@@ -136,8 +179,11 @@ def main(program):
     uncovered = set(FUNCTIONS) - set(function for function, _ in calls)
     if uncovered:
         failures.append("no call of %s: give each function its cases here" % ", ".join(sorted(uncovered)))
-    for function, fixed, ts, pressure in array_cases():
+    arrays = array_cases()
+    for function, fixed, ts, pressure in arrays:
         calls += [(function, fixed + [t] + ([pressure] if pressure is not None else [])) for t in ts]
+    for function, fixed, value in PRESSURE_ARRAYS:
+        calls += [(function, fixed + [value, p]) for p in PRESSURES]
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         expected = list(pool.map(lambda call: kelvaran_result(program, *call), calls))
     wanted = dict((repr(call), want) for call, want in zip(calls, expected))
@@ -148,9 +194,16 @@ def main(program):
             failures.append("%s%r gives %r, kelvaran %r" % (function, tuple(arguments), got, want))
 
     # The same calls over arrays: NaN where kelvaran prints a text, the first text raised.
+    for function, fixed, value in PRESSURE_ARRAYS:
+        values = FUNCTIONS[function](*fixed, value, np.array(PRESSURES), errors="nan")
+        for p, got in zip(PRESSURES, values):
+            want = wanted[repr((function, fixed + [value, p]))]
+            if isinstance(want, str) != math.isnan(got) or (not isinstance(want, str) and not same(float(got), want)):
+                failures.append("%s(%r, %r, P=%r) over an array gives %r, kelvaran %r" % (function, fixed, value, p, got,
+                                                                                          want))
     # A pressure is given once, as a number, and again as an array as long as the
     # temperatures.
-    arrays = [case + (False,) for case in array_cases()] + [case + (True,) for case in array_cases() if case[3]]
+    arrays = [case + (False,) for case in arrays] + [case + (True,) for case in arrays if case[3]]
     for function, fixed, ts, pressure, spread in arrays:
         extra = [] if pressure is None else [np.full(len(ts), pressure) if spread else pressure]
         values = FUNCTIONS[function](*fixed, np.array(ts), *extra, errors="nan")

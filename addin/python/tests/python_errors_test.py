@@ -52,6 +52,21 @@ BAD_INPUT = [
     (lambda: k.mixture_enthalpy(["N2", "H2O"], [1, 1], 7000), k.OutOfRange, "T[H2O] out of range"),
     (lambda: k.mixture_entropy(["N2", "O2"], [1, 1], 300, 0), k.OutOfRange, "P out of range"),
     (lambda: k.mixture_entropy(["N2", "O2"], [1, 1], 300, 1e-9), k.BadMixture, "moles<=0"),
+    (lambda: k.temperature_from_enthalpy("H2O", 1e6), k.OutOfRange, "enthalpy out of range"),
+    (lambda: k.temperature_from_enthalpy("H2O", NAN), k.OutOfRange, "enthalpy out of range"),
+    (lambda: k.temperature_from_enthalpy("Xyz", NAN), k.NotFound, "[Xyz] not found"),
+    (lambda: k.temperature_from_entropy("H2O", 100), k.OutOfRange, "entropy out of range"),
+    (lambda: k.temperature_from_entropy("H2O", -INF, 300), k.OutOfRange, "entropy out of range"),
+    (lambda: k.temperature_from_entropy("Xyz", 10, 0), k.OutOfRange, "P out of range"),
+    (lambda: k.mixture_temperature_from_enthalpy(["N2", "O2"], [1, 1], 1e6), k.OutOfRange, "enthalpy out of range"),
+    (lambda: k.mixture_temperature_from_enthalpy(["Al(cr)", "ZrO2(L)"], [1, 1], 0), k.OutOfRange,
+     "T[ZrO2(L)] out of range"),
+    (lambda: k.mixture_temperature_from_entropy(["N2", "O2"], [1, -1], 7), k.BadMixture, "mol.frac[O2]<0"),
+    (lambda: k.mixture_temperature_from_entropy(["N2"], [1], 7, 0), k.OutOfRange, "P out of range"),
+    (lambda: k.mixture_temperature_from_entropy(["N2", "O2"], [1, 1], 1e3), k.OutOfRange, "entropy out of range"),
+    (lambda: k.temperature_from_enthalpy("H2O", "hot"), TypeError, REAL % ("h", "str")),
+    (lambda: k.temperature_from_entropy("H2O", [7, 8], [1, 2, 3]), ValueError,
+     "s and P cannot be broadcast together: shapes (2,), (3,)"),
     # Lists longer than a column of a worksheet array (65535 cells) are refused whole,
     # never cut: a wrapped count once made 70000 members 4464 and 65536 members none.
     (lambda: k.mixture_weight(LONG_MIXTURE, [1.0] * 70000), k.BadMixture, ">65535 substances"),
@@ -263,6 +278,22 @@ class Arrays(unittest.TestCase):
                          [k.enthalpy("H2O", 300), k.enthalpy("H2O", 400)])
         strided = np.linspace(300, 900, 7)[::2]
         self.assertEqual(k.specific_heat("N2", strided).tolist(), [k.specific_heat("N2", t) for t in strided])
+
+    def test_temperatures_broadcast_values_against_pressures(self):
+        s = k.entropy("N2", 1000, 100)
+        both = k.temperature_from_entropy("N2", np.array([[s], [s + 1]]), [100, 1000])
+        self.assertEqual(both.shape, (2, 2))
+        self.assertEqual(both[0, 0], k.temperature_from_entropy("N2", s, 100))
+        self.assertEqual(both[1, 1], k.temperature_from_entropy("N2", s + 1, 1000))
+        h = k.mixture_enthalpy(["N2", "O2"], [0.79, 0.21], [300, 1000, 2000])
+        self.assertTrue(np.allclose(k.mixture_temperature_from_enthalpy(["N2", "O2"], [0.79, 0.21], h),
+                                    [300, 1000, 2000], rtol=1e-12))
+        values = k.temperature_from_enthalpy("H2O", [-11000, 1e6], errors="nan")
+        self.assertEqual(values[0], k.temperature_from_enthalpy("H2O", -11000))
+        self.assertTrue(math.isnan(values[1]))
+        with self.assertRaises(k.OutOfRange) as raised:
+            k.temperature_from_enthalpy("H2O", [-11000, 1e6])
+        self.assertEqual((raised.exception.text, raised.exception.index), ("enthalpy out of range", (1,)))
 
     def test_threads_get_their_own_results(self):
         t = np.linspace(300, 3000, 20000)

@@ -7,6 +7,7 @@
 
 #include "addin/data/element_table.h"
 #include "addin/data/substance_runs.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/thermo_constants.h"
 #include "addin/shared/worksheet_functions.h"
 #include "host_fixture.h"
@@ -177,6 +178,8 @@ TEST_F(WorksheetFunctions, MixtureArgumentsAreCheckedInOrder) {
         ExpectText(MixSpecificHeat(&names, &fractions, 300), c.text, c.what);
         ExpectText(MixEnthalpy(&names, &fractions, 300), c.text, c.what);
         ExpectText(MixEntropy(&names, &fractions, 300, 100), c.text, c.what);
+        ExpectText(MixTemperatureFromEnthalpy(&names, &fractions, 0), c.text, c.what);
+        ExpectText(MixTemperatureFromEntropy(&names, &fractions, 7, 100), c.text, c.what);
     }
     XLOPER names = column, fractions = columnFractions;
     ExpectNumber(MixWeight(&names, &fractions), (28.0134 + 2 * 31.9988) / 3, "a column with a column");
@@ -188,6 +191,9 @@ TEST_F(WorksheetFunctions, MixEntropyChecksThePressureBeforeTheLists) {
         {"MixEntropy(1,1,300,0)", [&] { return MixEntropy(&names, &fractions, 300, 0); }, "P out of range"},
         {"MixEntropy(1,1,300,1e8)", [&] { return MixEntropy(&names, &fractions, 300, 1e8); }, "P out of range"},
         {"MixEntropy(A:A,B:B,300,0)", [&] { return MixEntropy(&column, &column, 300, 0); }, "P out of range"},
+        {"MixTemperatureFromEntropy(1,1,7,0)", [&] { return MixTemperatureFromEntropy(&names, &fractions, 7, 0); },
+         "P out of range"},
+        {"TemperatureFromEntropy(Xyz,7,0)", [&] { return TemperatureFromEntropy("Xyz", 7, 0); }, "P out of range"},
     });
 }
 
@@ -207,8 +213,53 @@ TEST_F(WorksheetFunctions, MixtureStatusesNameTheMemberAsTyped) {
         {"MixEnthalpy, first member too cold", [&] { return MixEnthalpy(&steam, &two, 100); }, "T[N2] out of range"},
         {"MixEntropy, second member too hot", [&] { return MixEntropy(&steam, &two, 6500, 100); },
          "T[h2o] out of range"},
+        {"MixTemperatureFromEnthalpy, negative second fraction",
+         [&] { return MixTemperatureFromEnthalpy(&names, &negative, 0); }, "mol.frac[O2]<0"},
+        {"MixTemperatureFromEntropy, all zero", [&] { return MixTemperatureFromEntropy(&names, &zeros, 7, 100); },
+         "moles<=0"},
+        {"MixTemperatureFromEntropy, unknown member",
+         [&] { return MixTemperatureFromEntropy(&unknown, &two, 7, 100); }, "[Xyz] not found"},
     });
     ExpectNumber(MixWeight(&steam, &two), (28.0134 + 18.01528) / 2, "MixWeight ignores temperature ranges");
+}
+
+// A temperature found from a value is the engine's, to the last bit; a value no
+// temperature reaches gives its own text, and a mixture whose members share no
+// temperature names the member that leaves none.
+TEST_F(WorksheetFunctions, TemperaturesFromValuesGiveTheTemperatureOrSayWhyNot) {
+    const double h = Enthalpy("H2O", 1500)->val.num, s = Entropy("H2O", 700, 1000)->val.num;
+    ExpectNumber(TemperatureFromEnthalpy("H2O", h), SpeciesTemperatureFromEnthalpy("H2O", h), "from Enthalpy(H2O,1500)");
+    ExpectNumber(TemperatureFromEntropy("water", s, 1000), SpeciesTemperatureFromEntropy("H2O", s, 1000),
+                 "from Entropy(H2O,700,1000)");
+    XLOPER air = Names({"N2", "O2"}), fractions = Fractions({0.79, 0.21}), steam = Names({"N2", "h2o"});
+    XLOPER apart = Names({"Al(cr)", "ZrO2(L)"}), two = Fractions({1, 1});
+    const char* const airNames[] = {"N2", "O2", nullptr};
+    const double airFractions[] = {0.79, 0.21};
+    const double mixH = MixEnthalpy(&air, &fractions, 1500)->val.num;
+    const double mixS = MixEntropy(&air, &fractions, 700, 1000)->val.num;
+    ExpectNumber(MixTemperatureFromEnthalpy(&air, &fractions, mixH),
+                 MixtureTemperatureFromEnthalpy(airNames, airFractions, mixH), "from MixEnthalpy(air,1500)");
+    ExpectNumber(MixTemperatureFromEntropy(&air, &fractions, mixS, 1000),
+                 MixtureTemperatureFromEntropy(airNames, airFractions, mixS, 1000), "from MixEntropy(air,700,1000)");
+    ExpectTexts({
+        {"TemperatureFromEnthalpy(H2O,1e6)", [] { return TemperatureFromEnthalpy("H2O", 1e6); },
+         "enthalpy out of range"},
+        {"TemperatureFromEnthalpy(H2O,-1e6)", [] { return TemperatureFromEnthalpy("H2O", -1e6); },
+         "enthalpy out of range"},
+        {"TemperatureFromEntropy(H2O,100,101.325)", [] { return TemperatureFromEntropy("H2O", 100, 101.325); },
+         "entropy out of range"},
+        {"TemperatureFromEnthalpy(Xyz,0)", [] { return TemperatureFromEnthalpy("Xyz", 0); }, "[Xyz] not found"},
+        {"TemperatureFromEntropy(Xyz,7,100)", [] { return TemperatureFromEntropy("Xyz", 7, 100); }, "[Xyz] not found"},
+        {"TemperatureFromEntropy(H2O,7,1e8)", [] { return TemperatureFromEntropy("H2O", 7, 1e8); }, "P out of range"},
+        {"MixTemperatureFromEnthalpy(air,1e6)", [&] { return MixTemperatureFromEnthalpy(&air, &fractions, 1e6); },
+         "enthalpy out of range"},
+        {"MixTemperatureFromEntropy(steam,0,100)", [&] { return MixTemperatureFromEntropy(&steam, &two, 0, 100); },
+         "entropy out of range"},
+        {"MixTemperatureFromEnthalpy(Al(cr),ZrO2(L))", [&] { return MixTemperatureFromEnthalpy(&apart, &two, 0); },
+         "T[ZrO2(L)] out of range"},
+        {"MixTemperatureFromEntropy(Al(cr),ZrO2(L))", [&] { return MixTemperatureFromEntropy(&apart, &two, 7, 100); },
+         "T[ZrO2(L)] out of range"},
+    });
 }
 
 TEST_F(WorksheetFunctions, MixWeightOfDryAirMatchesTheStoredResult) {

@@ -39,6 +39,10 @@ CASES = [
     (['MixWeight', '"C2H2, acetylene",O2', '1,-1'], 'mol.frac[O2]<0\n', 1),
     (['MixEnthalpy', 'N2,H2O', '1,1', '7000'], 'T[H2O] out of range\n', 1),
     (['MixEntropy', '1', '1', '300', '0'], 'P out of range\n', 1),
+    (['TemperatureFromEnthalpy', 'H2O', '-11979.908972124556'], 1000.0, 0),
+    (['TemperatureFromEntropy', 'H2O', '1e3', '101.325'], 'entropy out of range\n', 1),
+    (['MixTemperatureFromEnthalpy', 'N2,O2', '1,1', '1e6'], 'enthalpy out of range\n', 1),
+    (['MixTemperatureFromEntropy', 'N2,O2', '1,1', '7', '0'], 'P out of range\n', 1),
     (['Equilibrium', 'N2,O2', '1,-1', '1000', '100'], 'moles[O2]<0\n', 1),
     (['Equilibrium', 'H2O(L);OH', '1;0', '1000', '100'], 'no convergence\n', 1),
     (['EquilibriumTemperature', 'N2,Xyz', '1,0', '300', '100'], '[Xyz] not found\n', 1),
@@ -140,6 +144,7 @@ def main(kelvaran):
     result = run(kelvaran, ['--help'])
     text = result.stdout.decode('utf-8')
     for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/kg/\u00b0K]',
+                 'MixTemperatureFromEntropy(names, mfrac, entropy, pressure)',
                  'Element(number)', 'atomic number (1-%s)' % elements, 'array of mole fractions', 'pressure [kPa]',
                  'Equilibrium(names, moles, temperature, pressure)', 'array of starting moles (0 for products)']:
         if line not in text:

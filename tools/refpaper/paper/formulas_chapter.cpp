@@ -47,9 +47,9 @@ void ConstantsTable(Paper& paper) {
     TableRow(paper, table, {"standard pressure <i>P</i>\u00b0", ShortestNumber(ReferencePressure), "kPa",
                             "pressure term of the entropy"});
     TableRow(paper, table, {"lowest pressure", ShortestNumber(LowestPressure), "kPa",
-                            "accepted by <tt>Entropy</tt> and <tt>MixEntropy</tt>"});
+                            "accepted by the functions that take a pressure"});
     TableRow(paper, table, {"highest pressure", ShortestNumber(HighestPressure), "kPa",
-                            "accepted by <tt>Entropy</tt> and <tt>MixEntropy</tt>"});
+                            "accepted by the functions that take a pressure"});
     TableEnd(paper, table);
 }
 

@@ -6,6 +6,7 @@
 
 #include "addin/data/constant_text.h"
 #include "addin/data/element_table.h"
+#include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -54,6 +55,40 @@ std::string MixEnthalpyExample() {
 std::string EntropyExample() { return Value(SpeciesEntropy("CH4", 1000, 101.325)); }
 std::string MixEntropyExample() { return Value(MixtureEntropy(AirNames, AirFractions, 1000, 101.325)); }
 
+// The examples of the temperatures found from a value. Methane burnt with 25 % more air
+// than it needs, per mole of methane: the mole numbers of the products follow from those
+// of the reactants, and the mass of the two is the same, so that equal enthalpies per
+// unit mass are the adiabatic flame temperature of the products frozen as they are.
+const char* const Reactants[] = {"CH4", "O2", "N2", nullptr};
+const double ReactantMoles[] = {1, 2.5, 9.4};
+const char* const Products[] = {"CO2", "H2O", "O2", "N2", nullptr};
+const double ProductMoles[] = {1, 2, 0.5, 9.4};
+
+std::string TemperatureFromEnthalpyExample() { return Value(SpeciesTemperatureFromEnthalpy("H2O", -11000)); }
+std::string MixTemperatureFromEnthalpyExample() {
+    return Value(MixtureTemperatureFromEnthalpy(Products, ProductMoles, MixtureEnthalpy(Reactants, ReactantMoles, 298.15)));
+}
+// Air compressed without loss from 300 K and 100 kPa to 1000 kPa.
+std::string TemperatureFromEntropyExample() {
+    return Value(SpeciesTemperatureFromEntropy("N2", SpeciesEntropy("N2", 300, 100), 1000));
+}
+std::string MixTemperatureFromEntropyExample() {
+    return Value(MixtureTemperatureFromEntropy(AirNames, AirFractions, MixtureEntropy(AirNames, AirFractions, 300, 100), 1000));
+}
+
+// How the temperature is found, said in full for the first of the four functions.
+#define KELVARAN_ROOT_METHOD                                                                                        \
+    " <b>Method.</b> Between two ends of intervals the enthalpy is one polynomial expression whose slope is " \
+    "the specific heat. The sign of the specific heat is decided exactly, from the Bernstein coefficients of " \
+    "its polynomial, so the range splits into stretches on which the enthalpy only rises or only falls, and a " \
+    "stretch holds the value exactly when the value lies between its end values: no root is missed. The " \
+    "stretches are walked from the lowest temperature up; on the first that holds the value, Halley's steps " \
+    "with the specific heat and its slope, kept inside the bracket by bisection, find the temperature in a " \
+    "bounded number of steps. Wherever the enthalpy rises, a temperature taken to it and back returns within " \
+    "1e-9 of itself, relative. A value inside a jump of the enthalpy, at the end of an interval or where a " \
+    "name passes from one phase to another (<tt>Isooctane</tt> is the liquid to 380 K and the gas above), " \
+    "gives the temperature of the jump; where a fit turns, the lowest temperature that reaches the value."
+
 struct ArgumentNote {
     const char* name;
     const char* meaning;
@@ -70,6 +105,9 @@ const ArgumentNote ArgumentNotes[] = {
     {"mfrac", "a range or array constant of the same shape as <i>names</i>: one mole fraction per "
               "member, none negative, not all zero; they need not add up to 1"},
     {"temperature", "temperature in kelvin (K)"},
+    {"enthalpy", "enthalpy in kJ/kg, heat of formation included, as <tt>Enthalpy</tt> and "
+                 "<tt>MixEnthalpy</tt> give it"},
+    {"entropy", "entropy in kJ/(kg\u00b7K), as <tt>Entropy</tt> and <tt>MixEntropy</tt> give it"},
     {"pressure", "pressure in kPa, from " KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE) " to " KELVARAN_TEXT(
                      KELVARAN_HIGHEST_PRESSURE) "; 101.325 kPa is one standard atmosphere"},
 };
@@ -128,8 +166,40 @@ const FunctionNote FunctionNotes[] = {
      "partial pressure falls below " KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE) " kPa are left out; when that leaves none, the result is "
      "<tt>moles&lt;=0</tt>.",
      "MixEntropy({\"N2\",\"O2\"}, {0.79,0.21}, 1000, 101.325)", MixEntropyExample},
+    {"TemperatureFromEnthalpy", "temperature from enthalpy", "K",
+     "The temperature in K at which <tt>Enthalpy</tt> gives the enthalpy, within the name's intervals."
+     KELVARAN_ROOT_METHOD,
+     "TemperatureFromEnthalpy(\"H2O\", -11000)", TemperatureFromEnthalpyExample},
+    {"MixTemperatureFromEnthalpy", "temperature of a mixture from enthalpy", "K",
+     "The temperature in K at which <tt>MixEnthalpy</tt> gives the enthalpy, within the range where every "
+     "member has an interval, found as by <tt>TemperatureFromEnthalpy</tt> on the members' enthalpies "
+     "weighted by their mass shares, whose slope is the mixture's specific heat. As the enthalpies are per "
+     "unit mass and mass is conserved, the products of a burner reach the enthalpy of the reactants at the "
+     "adiabatic flame temperature, their composition held fixed. The fractions are mole fractions, as in every "
+     "mixture function, and may be the mole numbers of the reaction: the example burns methane with 25 % "
+     "more air than it needs.",
+     "MixTemperatureFromEnthalpy({\"CO2\",\"H2O\",\"O2\",\"N2\"}, {1,2,0.5,9.4}, "
+     "MixEnthalpy({\"CH4\",\"O2\",\"N2\"}, {1,2.5,9.4}, 298.15))",
+     MixTemperatureFromEnthalpyExample},
+    {"TemperatureFromEntropy", "temperature from entropy and pressure", "K",
+     "The temperature in K at which <tt>Entropy</tt> at the pressure gives the entropy, within the name's "
+     "intervals, found as by <tt>TemperatureFromEnthalpy</tt> on the entropy, whose slope is the specific "
+     "heat divided by <i>T</i>. With the entropy of a gas at one pressure it is the end state of an isentropic "
+     "compression or expansion to another: the example compresses nitrogen from 300 K and 100 kPa to "
+     "1000 kPa. The pressure is checked first, as by <tt>Entropy</tt>.",
+     "TemperatureFromEntropy(\"N2\", Entropy(\"N2\", 300, 100), 1000)", TemperatureFromEntropyExample},
+    {"MixTemperatureFromEntropy", "temperature of a mixture from entropy and pressure", "K",
+     "The temperature in K at which <tt>MixEntropy</tt> at the pressure gives the entropy, within the range "
+     "where every member that counts at its partial pressure has an interval, found as by "
+     "<tt>TemperatureFromEnthalpy</tt>; the pressure and the lists are checked first, as by "
+     "<tt>MixEntropy</tt>. The example compresses air isentropically from 300 K and 100 kPa to 1000 kPa.",
+     "MixTemperatureFromEntropy({\"N2\",\"O2\"}, {0.79,0.21}, MixEntropy({\"N2\",\"O2\"}, {0.79,0.21}, "
+     "300, 100), 1000)",
+     MixTemperatureFromEntropyExample},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
+
+#undef KELVARAN_ROOT_METHOD
 
 const FunctionNote* FindFunctionNote(const char* name) {
     for (const FunctionNote* note = FunctionNotes; note->name; ++note) {
@@ -162,20 +232,28 @@ bool IsMixture(const FunctionRecord& function) {
     return false;
 }
 
-std::string ReturnedBy(Message message) {
-    std::vector<const char*> giving, others;
-    bool allMixtures = true, onlyMixtures = true;
+std::string ReturnedBy(Message message, bool codeFont) {
+    std::vector<const char*> giving, others, mixturesNotGiving;
+    bool onlyMixtures = true;
     for (const FunctionRecord& function : FunctionTable) {
         const bool mixture = IsMixture(function);
         const bool gives = Gives(function.messages, message);
         (gives ? giving : others).push_back(function.name);
-        if (mixture && !gives) allMixtures = false;
+        if (mixture && !gives) mixturesNotGiving.push_back(function.name);
         if (!mixture && gives) onlyMixtures = false;
     }
-    if (allMixtures && onlyMixtures) return "mixtures";
-    const bool leftOut = others.size() < giving.size();
-    std::string text = leftOut ? "all but " : "";
-    const std::vector<const char*>& named = leftOut ? others : giving;
-    for (size_t k = 0; k < named.size(); ++k) text += std::string(k > 0 ? ", " : "") + named[k];
+    if (onlyMixtures && mixturesNotGiving.empty()) return "mixtures";
+    // The shortest of the three: the mixtures but some, all but some, or the functions by name.
+    std::string text = "";
+    const std::vector<const char*>* named = &giving;
+    if (onlyMixtures && mixturesNotGiving.size() < giving.size()) {
+        text = "mixtures but ", named = &mixturesNotGiving;
+    } else if (others.size() < giving.size()) {
+        text = "all but ", named = &others;
+    }
+    for (size_t k = 0; k < named->size(); ++k) {
+        const std::string name = (*named)[k];
+        text += (k > 0 ? ", " : "") + (codeFont ? "<tt>" + name + "</tt>" : name);
+    }
     return text;
 }

@@ -32,5 +32,6 @@ const char* ArgumentKind(char typeLetter);
 bool IsMixture(const FunctionRecord& function);
 
 // The functions that can give a message, in words: "mixtures" when it is the mixture
-// functions, "all but ..." when fewer are left out than give it, else their names.
-std::string ReturnedBy(Message message);
+// functions, "mixtures but ..." or "all but ..." when fewer are left out than give it,
+// else their names; in markup with the names in the code font when codeFont is true.
+std::string ReturnedBy(Message message, bool codeFont = false);

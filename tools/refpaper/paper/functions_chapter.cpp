@@ -145,8 +145,9 @@ void FunctionSection(Paper& paper, const FunctionRecord& function) {
 }
 
 // What a mixture checks first, before the checks that all mixtures make.
-std::string FirstCheck(Message check) {
-    return check == PressureOutOfRange ? "checks the pressure" : "checks for " + QuotedMessage(MessageText(check));
+std::string FirstCheck(Message check, bool plural) {
+    const std::string verb = plural ? "check" : "checks";
+    return check == PressureOutOfRange ? verb + " the pressure" : verb + " for " + QuotedMessage(MessageText(check));
 }
 
 // The order of the mixtures' checks, as their lists give it: the checks that end every
@@ -172,9 +173,19 @@ std::string CheckOrder() {
     std::string text = " The mixture functions check their arguments in the order of the table, from " +
                        QuotedMessage(MessageText(first[first.size() - common])) + " to " +
                        QuotedMessage(MessageText(first.back())) + ", before they look at any member";
+    // The mixtures that check something first, those with the same first check together.
+    std::vector<bool> told(runs.size(), false);
     for (size_t k = 0; k < runs.size(); ++k) {
-        if (runs[k].size() == common) continue;
-        text += "; <tt>" + Escaped(names[k]) + "</tt> " + FirstCheck(runs[k].front()) + " before anything else";
+        if (runs[k].size() == common || told[k]) continue;
+        std::vector<std::string> same;
+        for (size_t j = k; j < runs.size(); ++j) {
+            if (runs[j].size() == common || runs[j].front() != runs[k].front()) continue;
+            same.push_back("<tt>" + Escaped(names[j]) + "</tt>");
+            told[j] = true;
+        }
+        std::string subjects = same[0];
+        for (size_t j = 1; j < same.size(); ++j) subjects += (j + 1 == same.size() ? " and " : ", ") + same[j];
+        text += "; " + subjects + " " + FirstCheck(runs[k].front(), same.size() > 1) + " before anything else";
     }
     return text + ".";
 }
@@ -184,22 +195,30 @@ void MessagesSection(Paper& paper) {
               "Each failure gives one of these texts in place of the result. In the texts, "
               "<tt>%s</tt> stands for the name as typed, for mixtures the name of the member "
               "concerned." + CheckOrder());
-    // The texts never break, so their column takes the widest.
-    double textWidth = 192;
-    for (const MessageRecord& message : MessageTable) {
-        PangoLayout* layout = MarkupLayout(paper, TextTableFont, MessageCode(message.text), ContentWidth);
-        textWidth = std::max(textWidth, LayoutWidth(layout) + 2 * CellPadding);
+    // The texts never break, so their column takes the widest; nor do the names of the
+    // functions that return them.
+    const auto widest = [&paper](double least, const std::string& markup) {
+        PangoLayout* layout = MarkupLayout(paper, TextTableFont, markup, ContentWidth);
+        const double width = std::max(least, LayoutWidth(layout) + 2 * CellPadding);
         g_object_unref(layout);
+        return width;
+    };
+    double textWidth = 192, returnedWidth = 100;
+    for (const MessageRecord& message : MessageTable) {
+        textWidth = widest(textWidth, MessageCode(message.text));
+    }
+    for (const FunctionRecord& function : FunctionTable) {
+        returnedWidth = widest(returnedWidth, "<tt>" + std::string(function.name) + "</tt>,");
     }
     Table table;
     table.columns = {{"Text", textWidth, PANGO_ALIGN_LEFT},
-                     {"Returned by", 100, PANGO_ALIGN_LEFT},
-                     {"Cause", ContentWidth - textWidth - 100, PANGO_ALIGN_LEFT}};
+                     {"Returned by", returnedWidth, PANGO_ALIGN_LEFT},
+                     {"Cause", ContentWidth - textWidth - returnedWidth, PANGO_ALIGN_LEFT}};
     table.font = TextTableFont;
     table.headerFont = TextTableHeaderFont;
     TableHeader(paper, table);
     for (const MessageRecord& message : MessageTable) {
-        TableRow(paper, table, {MessageCode(message.text), Escaped(ReturnedBy(message.id)),
+        TableRow(paper, table, {MessageCode(message.text), ReturnedBy(message.id, true),
                                 Escaped(WithSubstanceCount(message.cause))});
     }
     TableEnd(paper, table);
