@@ -14,6 +14,7 @@
 #include "addin/data/species_table.h"
 #include "addin/data/substance_runs.h"
 #include "addin/engine/equilibrium.h"
+#include "addin/engine/equilibrium_system.h"
 #include "addin/engine/inverse_temperature.h"
 #include "addin/engine/elementary_functions.h"
 #include "addin/engine/mixture_properties.h"
@@ -197,7 +198,7 @@ const double MethaneAirMoles[] = {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.089
 void MethaneAirEquilibrium(benchmark::State& state) {
     double fractions[17];
     for (auto _ : state) {
-        Equilibrium(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
+        EquilibriumFractions(MethaneAirNames, MethaneAirMoles, 2000, 101.325, fractions);
         benchmark::DoNotOptimize(fractions);
     }
 }
@@ -205,10 +206,30 @@ BENCHMARK(MethaneAirEquilibrium)->Unit(benchmark::kMicrosecond);
 
 void MethaneAirFlameTemperature(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EquilibriumTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
+        benchmark::DoNotOptimize(AdiabaticFlameTemperature(MethaneAirNames, MethaneAirMoles, 298.15, 101.325));
     }
 }
 BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);
+
+// The parts of both: the 17 names looked up, and the system built from them (the lookups
+// included); the rest of a call is the Newton iteration.
+void MethaneAirNameLookups(benchmark::State& state) {
+    SpeciesMatches matches;
+    for (auto _ : state) {
+        for (const char* const* name = MethaneAirNames; *name != nullptr; ++name) ResolveSpecies(*name, &matches);
+        benchmark::DoNotOptimize(matches);
+    }
+}
+BENCHMARK(MethaneAirNameLookups)->Unit(benchmark::kMicrosecond);
+
+void MethaneAirSystem(benchmark::State& state) {
+    EquilibriumSystem system;
+    int32_t member;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildEquilibriumSystem(MethaneAirNames, MethaneAirMoles, &system, &member));
+    }
+}
+BENCHMARK(MethaneAirSystem)->Unit(benchmark::kMicrosecond);
 // The engine's logarithm and exponential against the C library's, each over 2^16
 // arguments of the kinds the engine and its solvers hand them: temperatures of 200 to
 // 20000 K and pressure ratios of 1e-12 to 1e12 in turn; ratios near 1 (0.69 to 1.37, the

@@ -37,7 +37,8 @@ def command_arguments(arguments):
 
 
 def kelvaran(program, function, arguments):
-    """The function's result as kelvaran gives it: a float, a text, or a row (a list)."""
+    """The function's result as kelvaran gives it: a float, a text, or the cells of a row
+    or an array (a list, an array's row by row)."""
     done = subprocess.run([program, function] + command_arguments(arguments), capture_output=True)
     stdout = done.stdout.decode("utf-8")
     if done.returncode == 1:
@@ -46,5 +47,6 @@ def kelvaran(program, function, arguments):
         raise RuntimeError("kelvaran %s: %s" % (function, done.stderr.decode("utf-8").strip()))
     # A cell is a number only as %.17g writes one: a label such as "InF" (indium
     # fluoride) is a text, though Python's float() would read it as infinity.
-    values = [float(c) if NUMBER.match(c) else c for c in stdout.rstrip("\n").split("\t")]
+    cells = [c for line in stdout.rstrip("\n").split("\n") for c in line.split("\t")]
+    values = [float(c) if NUMBER.match(c) else c for c in cells]
     return values if len(values) > 1 else values[0]

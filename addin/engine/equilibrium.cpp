@@ -22,8 +22,8 @@ void Fill(const char* const* names, double* fractions, double value) {
 
 }  // namespace
 
-void Equilibrium(const char* const* names, const double* moles, double temperature, double pressure,
-                 double* fractions) {
+void EquilibriumFractions(const char* const* names, const double* moles, double temperature, double pressure,
+                          double* fractions) {
     EquilibriumSystem system;
     int32_t member;
     const int32_t code = Prepare(names, moles, pressure, &system, &member);
@@ -45,7 +45,7 @@ void Equilibrium(const char* const* names, const double* moles, double temperatu
     SetStatus(StatusOk, 0, 0);
 }
 
-double EquilibriumTemperature(const char* const* names, const double* moles, double temperature, double pressure) {
+double AdiabaticFlameTemperature(const char* const* names, const double* moles, double temperature, double pressure) {
     EquilibriumSystem system;
     int32_t member;
     const int32_t code = Prepare(names, moles, pressure, &system, &member);

@@ -11,7 +11,7 @@
 // every name found (StatusNotFound); at most MaxEquilibriumSpecies names and
 // MaxEquilibriumElements elements (StatusTooManySpecies); some amount above 0
 // (StatusNoElements, member 0); the temperature within the intervals of every gas of
-// the list, and for EquilibriumTemperature of every species with moles above 0
+// the list, and for AdiabaticFlameTemperature of every species with moles above 0
 // (StatusTemperatureOutOfRange). A condensed species without data at the temperature
 // cannot exist there and is 0. Then StatusNotConverged when the iteration does not
 // settle within its fixed number of steps. EngineStatus.member is the failing name's
@@ -21,11 +21,11 @@
 // The equilibrium amounts at the temperature and pressure, each as a fraction of all
 // moles, condensed species included, into fractions[i] for names[i]; a repeated name
 // gets the fraction of its substance at each place. On failure every fraction is NoValue.
-void Equilibrium(const char* const* names, const double* moles, double temperature, double pressure,
-                 double* fractions);
+void EquilibriumFractions(const char* const* names, const double* moles, double temperature, double pressure,
+                          double* fractions);
 
 // The adiabatic flame temperature at constant pressure: the species with moles above 0
 // at the temperature, brought to equilibrium among the names at the same enthalpy. It
 // stays where every gas of the list has data; a flame beyond is
 // StatusTemperatureOutOfRange with the gas whose data ends first.
-double EquilibriumTemperature(const char* const* names, const double* moles, double temperature, double pressure);
+double AdiabaticFlameTemperature(const char* const* names, const double* moles, double temperature, double pressure);

@@ -8,10 +8,12 @@
 
 #include "addin/data/species_elements.h"
 #include "species_lookup.h"
+#include "thermo_constants.h"
 
-// What one problem holds; a longer list, or more elements, is StatusTooManySpecies.
-constexpr int32_t MaxEquilibriumSpecies = 128;
-constexpr int32_t MaxEquilibriumElements = 16;
+// What one problem holds (thermo_constants.h); a longer list, or more elements, is
+// StatusTooManySpecies.
+constexpr int32_t MaxEquilibriumSpecies = KELVARAN_MOST_EQUILIBRIUM_SPECIES;
+constexpr int32_t MaxEquilibriumElements = KELVARAN_MOST_EQUILIBRIUM_ELEMENTS;
 
 struct SystemSpecies {
     // The records the name stands for: those of its first record's phase (gas or

@@ -11,6 +11,11 @@ constexpr double ReferencePressure = 101.325;   // kPa, standard-state pressure
 constexpr double LowestPressure = KELVARAN_LOWEST_PRESSURE;
 constexpr double HighestPressure = KELVARAN_HIGHEST_PRESSURE;
 
+// The most names and elements of one equilibrium problem; macros for the text that
+// quotes them.
+#define KELVARAN_MOST_EQUILIBRIUM_SPECIES 128
+#define KELVARAN_MOST_EQUILIBRIUM_ELEMENTS 16
+
 // True when the pressure lies in the accepted range; false for NaN as well.
 inline bool PressureInRange(double pressure) {
     return pressure >= LowestPressure && pressure <= HighestPressure;

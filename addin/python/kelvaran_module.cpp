@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "addin/data/substance_runs.h"
+#include "addin/engine/equilibrium_system.h"
 #include "addin/shared/counted_string.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/function_binding.h"
@@ -272,8 +273,8 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
                                               FailureClassOf(*arguments.binding->record, failure.text)));
 }
 
-// A function whose result is a row (Element, Substance): ("row", cells) or
-// ("text", text, class name).
+// A function whose result is a row (Element, Substance) or an array (Equilibrium):
+// ("row", cells, row by row) or ("text", text, class name).
 py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     Arguments arguments(function, given);
     XLOPER copy{};  // the result record and the cells of a row, copied before the next call
@@ -350,6 +351,15 @@ py::list Functions() {
     return functions;
 }
 
+// The functions that give an array of the shape of a list: {Excel name: the list's place}.
+py::dict ArrayResults() {
+    py::dict arrays;
+    for (const FunctionRecord& function : FunctionTable) {
+        if (function.shapeOf >= 0) arrays[Utf8Of(function.name)] = function.shapeOf;
+    }
+    return arrays;
+}
+
 // The messages of each function in the order of its checks, by Excel name: [(text,
 // exception class), ...], for its docstring.
 py::dict FunctionMessages() {
@@ -384,5 +394,7 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("functions", &Functions);
     module.def("function_messages", &FunctionMessages);
     module.def("messages", &MessageClasses);
+    module.def("array_results", &ArrayResults);
     module.attr("most_list_cells") = MostListCells;
+    module.attr("equilibrium_limits") = py::make_tuple(MaxEquilibriumSpecies, MaxEquilibriumElements);
 }

@@ -47,6 +47,9 @@ struct FunctionRecord {
     // Of a function that gives a row: the Python names of its cells, separated by blanks,
     // ":int" after a cell that Python gives as a whole number. Null for a number.
     const char* row = nullptr;
+    // Of a function that gives an array of the shape of one of its lists, a number per
+    // cell of the list: that argument's place. -1 for a number or a row.
+    int shapeOf = -1;
 };
 
 // Arguments<A, B> and Messages<X, Y>: the lists of a record, kept in static storage.
@@ -107,11 +110,19 @@ inline constexpr ArgumentRecord Pressure{'B', "pressure", "pressure [kPa]", "P",
 // The values whose temperature the inverse functions find.
 inline constexpr ArgumentRecord EnthalpyValue{'B', "enthalpy", "enthalpy [kJ/kg]", "h"};
 inline constexpr ArgumentRecord EntropyValue{'B', "entropy", "entropy [kJ/kg/" KELVARAN_DEGREE_K "]", "s"};
+// The starting amounts of an equilibrium, on any scale.
+inline constexpr ArgumentRecord Moles{'R', "moles", "array of starting moles (0 for products)", "moles", nullptr, 'B'};
+inline constexpr ArgumentRecord ReactantTemperature{'B', "temperature", "temperature of the reactants [" KELVARAN_DEGREE_K "]",
+                                                    "T"};
 
 // The checks every mixture makes of its two lists, in order.
 #define KELVARAN_LIST_CHECKS                                                                                  \
     NamesNotString, TooManySubstances, TooFewSubstances, FractionsNotValue, TooManyFractions, TooFewFractions, \
         RowsDiffer, ColumnsDiffer
+
+// What the engine's statuses of an equilibrium become, in the order of its checks.
+#define KELVARAN_EQUILIBRIUM_STATUSES \
+    MolesNotFinite, NegativeMoles, NotFound, TooManySpecies, NoElements, MemberTemperatureOutOfRange, NotConverged
 
 inline constexpr FunctionRecord FunctionTable[] = {
     {"Element", "element", "name, symbol and atomic weight [g/mol] of an element",
@@ -187,7 +198,22 @@ inline constexpr FunctionRecord FunctionTable[] = {
      Arguments<Names, MoleFractions, EntropyValue, Pressure>,
      Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, NotFound, NegativeFraction, MolesNotPositive,
               MemberTemperatureOutOfRange, EntropyOutOfRange>},
+    // Chemical equilibrium among the names, the elements brought by the members with moles
+    // above 0: the pressure and the lists checked as by MixEntropy, then the engine's
+    // statuses in its order. Equilibrium gives a fraction per name, an array of the
+    // names' shape.
+    {"Equilibrium", "equilibrium", "mole fractions at chemical equilibrium",
+     Arguments<Names, Moles, Temperature, Pressure>,
+     Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, KELVARAN_EQUILIBRIUM_STATUSES>,
+     nullptr, 0},
+
+    {"EquilibriumTemperature", "equilibrium_temperature",
+     "adiabatic flame temperature [" KELVARAN_DEGREE_K "] at chemical equilibrium",
+     Arguments<Names, Moles, ReactantTemperature, Pressure>,
+     Messages<PressureOutOfRange, KELVARAN_LIST_CHECKS, KELVARAN_EQUILIBRIUM_STATUSES>},
 };
+
+#undef KELVARAN_EQUILIBRIUM_STATUSES
 
 constexpr int FunctionCount = int(sizeof FunctionTable / sizeof FunctionTable[0]);
 
@@ -241,3 +267,16 @@ constexpr bool NamesAreDistinct() {
     return true;
 }
 static_assert(NamesAreDistinct(), "two worksheet functions share a name");
+
+// A function that gives an array takes the shape of one of its lists, and gives no row.
+constexpr bool ArraysTakeTheShapeOfAList() {
+    for (const FunctionRecord& function : FunctionTable) {
+        if (function.shapeOf == -1) continue;
+        if (function.row != nullptr || function.shapeOf < 0 || function.shapeOf >= function.arguments.count ||
+            function.arguments[function.shapeOf].type != 'R') {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ArraysTakeTheShapeOfAList(), "a function's array takes the shape of no list argument of its own");

@@ -1,5 +1,5 @@
 // The worksheet functions: read the arguments, check them, call the engine, and turn its
-// status into a number, a row, or a short text. No function returns an Excel error value.
+// status into a number, a row, an array, or a short text. No function returns an Excel error value.
 // Each reads its own record of FunctionTable: a mixture makes its argument checks in the
 // order its record lists them (mixture_call.h), then looks its members up once and is
 // evaluated at its temperature.
@@ -8,6 +8,7 @@
 #include "addin/data/element_table.h"
 #include "addin/engine/engine_status.h"
 #include "addin/engine/inverse_temperature.h"
+#include "addin/engine/equilibrium.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
 #include "addin/engine/species_properties.h"
@@ -129,4 +130,29 @@ LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double 
     if (LPXLOPER refusal = RefuseArguments(call, pressure)) return refusal;
     const double value = MixtureTemperatureFromEntropy(call.names.pointers, call.fractions.values, entropy, pressure);
     return MixtureTemperatureResult(value, call, EntropyOutOfRange);
+}
+
+// The equilibria read and check their lists as the mixtures do; the engine looks their
+// names up itself, for the system of elements it builds from them.
+LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("Equilibrium");
+    MixtureCall call;
+    PrepareMixture(function, names, moles, false, call);
+    if (LPXLOPER refusal = RefuseArguments(call, pressure)) return refusal;
+    double* fractions = ArrayNumbers(call.names.rows * call.names.columns);
+    // Memory runs out only for lists far longer than an equilibrium holds.
+    if (fractions == nullptr) return TextResult("%s", MessageText(TooManySpecies));
+    EquilibriumFractions(call.names.pointers, call.fractions.values, temperature, pressure, fractions);
+    if (EngineStatus.code != StatusOk) return EquilibriumFailure(call.names.pointers);
+    return NumberArray(call.names.rows, call.names.columns);
+}
+
+LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, double temperature, double pressure) {
+    constexpr const FunctionRecord& function = RecordOf("EquilibriumTemperature");
+    MixtureCall call;
+    PrepareMixture(function, names, moles, false, call);
+    if (LPXLOPER refusal = RefuseArguments(call, pressure)) return refusal;
+    const double value = AdiabaticFlameTemperature(call.names.pointers, call.fractions.values, temperature, pressure);
+    if (EngineStatus.code != StatusOk) return EquilibriumFailure(call.names.pointers);
+    return NumberResult(value);
 }

@@ -22,6 +22,8 @@ XLEXPORT LPXLOPER XLAPI TemperatureFromEnthalpy(const char* name, double enthalp
 XLEXPORT LPXLOPER XLAPI MixTemperatureFromEnthalpy(LPXLOPER names, LPXLOPER mfrac, double enthalpy);
 XLEXPORT LPXLOPER XLAPI TemperatureFromEntropy(const char* name, double entropy, double pressure);
 XLEXPORT LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac, double entropy, double pressure);
+XLEXPORT LPXLOPER XLAPI Equilibrium(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
+XLEXPORT LPXLOPER XLAPI EquilibriumTemperature(LPXLOPER names, LPXLOPER moles, double temperature, double pressure);
 
 // The exports above, for the binding of the callers outside Excel (function_binding.cpp),
 // which pairs each with its record in FunctionTable by name and checks, when it is
@@ -30,4 +32,5 @@ XLEXPORT LPXLOPER XLAPI MixTemperatureFromEntropy(LPXLOPER names, LPXLOPER mfrac
     EXPORT(Element) EXPORT(Substance) EXPORT(Weight) EXPORT(MixWeight) EXPORT(Formation)              \
     EXPORT(SpecificHeat) EXPORT(MixSpecificHeat) EXPORT(Enthalpy) EXPORT(MixEnthalpy) EXPORT(Entropy) \
     EXPORT(MixEntropy) EXPORT(TemperatureFromEnthalpy) EXPORT(MixTemperatureFromEnthalpy)                   \
-    EXPORT(TemperatureFromEntropy) EXPORT(MixTemperatureFromEntropy)
+    EXPORT(TemperatureFromEntropy) EXPORT(MixTemperatureFromEntropy) EXPORT(Equilibrium)                    \
+    EXPORT(EquilibriumTemperature)

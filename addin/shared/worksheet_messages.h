@@ -16,10 +16,12 @@
 #define KELVARAN_LOWEST KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE)
 #define KELVARAN_HIGHEST KELVARAN_TEXT(KELVARAN_HIGHEST_PRESSURE)
 #define KELVARAN_MOST_CELLS KELVARAN_TEXT(KELVARAN_MOST_LIST_CELLS)
+#define KELVARAN_MOST_SPECIES KELVARAN_TEXT(KELVARAN_MOST_EQUILIBRIUM_SPECIES)
+#define KELVARAN_MOST_ELEMENTS KELVARAN_TEXT(KELVARAN_MOST_EQUILIBRIUM_ELEMENTS)
 
 // The kinds of failure; Python raises each as the exception class of that name.
-enum FailureKind : uint8_t { NotFoundError, OutOfRangeError, BadMixtureError };
-constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"};
+enum FailureKind : uint8_t { NotFoundError, OutOfRangeError, BadMixtureError, NotConvergedError };
+constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture", "NotConverged"};
 
 // MESSAGE(name, text, cause, kind)
 #define KELVARAN_MESSAGE_TABLE(MESSAGE)                                                                                           \
@@ -59,7 +61,19 @@ constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"
             "no temperature of the name's intervals (for mixtures, of the members' common range) gives the entropy "              \
             "at the pressure", OutOfRangeError)                                                                                   \
     MESSAGE(ResultOutOfRange, "result out of range",                                                                              \
-            "the result is no finite number: mole fractions so large (near 1e308) that their sums overflow", OutOfRangeError)
+            "the result is no finite number: mole fractions so large (near 1e308) that their sums overflow", OutOfRangeError)     \
+    MESSAGE(MolesNotFinite, "moles[%s] not finite", "the member's starting moles are infinite or not a number",                   \
+            BadMixtureError)                                                                                                      \
+    MESSAGE(NegativeMoles, "moles[%s]<0", "the member's starting moles are negative", BadMixtureError)                            \
+    MESSAGE(NoElements, "all moles 0",                                                                                            \
+            "no member has moles above 0, so that the members bring no element to form anything from", BadMixtureError)           \
+    MESSAGE(TooManySpecies, ">" KELVARAN_MOST_SPECIES " names or >" KELVARAN_MOST_ELEMENTS " elements",                           \
+            "more names than an equilibrium holds, or more elements in the members with moles above 0 (an electron "              \
+            "counts as one where ions may form)", BadMixtureError)                                                                \
+    MESSAGE(NotConverged, "no convergence",                                                                                       \
+            "the equilibrium was not found within the fixed number of steps; mostly the names cannot hold the elements "          \
+            "in the proportions of the moles (a member with moles above 0 that cannot exist at the temperature and no other "     \
+            "name that takes its place)", NotConvergedError)
 
 enum Message : uint8_t {
 #define KELVARAN_MESSAGE_NAME(name, text, cause, kind) name,
@@ -91,3 +105,5 @@ constexpr const char* MessageText(Message message) {
 #undef KELVARAN_LOWEST
 #undef KELVARAN_HIGHEST
 #undef KELVARAN_MOST_CELLS
+#undef KELVARAN_MOST_SPECIES
+#undef KELVARAN_MOST_ELEMENTS

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "addin/engine/engine_status.h"
 #include "counted_string.h"
@@ -25,6 +26,21 @@ char SubstanceFormula[1 + FormulaLength];
 XLOPER SubstanceCells[4];
 XLOPER SubstanceRowRecord;
 
+// The array record: its numbers and its cells, room for Capacity of each.
+double* ArrayValues = nullptr;
+XLOPER* ArrayCells = nullptr;
+int ArrayCapacity = 0;
+XLOPER ArrayRecord;
+
+// Grows a block to hold count items; false, the block as it was, when memory is exhausted.
+template <typename Item>
+bool Grow(Item*& block, int count) {
+    void* grown = std::realloc(block, size_t(count) * sizeof(Item));
+    if (grown == nullptr) return false;
+    block = static_cast<Item*>(grown);
+    return true;
+}
+
 void SetString(XLOPER& cell, char* counted) {
     cell.xltype = xltypeStr;
     cell.val.str = counted;
@@ -35,12 +51,16 @@ void SetNumber(XLOPER& cell, double value) {
     cell.val.num = value;
 }
 
+LPXLOPER SetArray(XLOPER& array, XLOPER* cells, int rows, int columns) {
+    array.xltype = xltypeMulti;
+    array.val.array.lparray = cells;
+    array.val.array.rows = static_cast<uint16_t>(rows);
+    array.val.array.columns = static_cast<uint16_t>(columns);
+    return &array;
+}
+
 LPXLOPER SetRow(XLOPER& row, XLOPER* cells, uint16_t columns) {
-    row.xltype = xltypeMulti;
-    row.val.array.lparray = cells;
-    row.val.array.rows = 1;
-    row.val.array.columns = columns;
-    return &row;
+    return SetArray(row, cells, 1, columns);
 }
 
 }  // namespace
@@ -85,6 +105,20 @@ LPXLOPER MixtureResult(double value, const char* const* names) {
     return NumberResult(value);
 }
 
+LPXLOPER EquilibriumFailure(const char* const* names) {
+    const char* member = names[EngineStatus.member];
+    switch (EngineStatus.code) {
+        case StatusPressureOutOfRange: return TextResult("%s", MessageText(PressureOutOfRange));
+        case StatusMolesNotFinite: return TextResult(MessageText(MolesNotFinite), member);
+        case StatusNegativeFraction: return TextResult(MessageText(NegativeMoles), member);
+        case StatusNotFound: return TextResult(MessageText(NotFound), member);
+        case StatusTooManySpecies: return TextResult("%s", MessageText(TooManySpecies));
+        case StatusNoElements: return TextResult("%s", MessageText(NoElements));
+        case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+    }
+    return TextResult("%s", MessageText(NotConverged));  // StatusNotConverged, the last of the engine's
+}
+
 LPXLOPER ElementRow(const ElementRecord& element) {
     SetString(ElementCells[0], CopyCounted(ElementName, element.name));
     SetString(ElementCells[1], CopyCounted(ElementSymbol, element.symbol));
@@ -104,4 +138,17 @@ LPXLOPER SubstanceRow(const SpeciesInterval& record) {
     SetNumber(SubstanceCells[2], record.weight);
     SetNumber(SubstanceCells[3], record.formation / record.weight);
     return SetRow(SubstanceRowRecord, SubstanceCells, 4);
+}
+
+double* ArrayNumbers(int cells) {
+    if (cells > ArrayCapacity) {
+        if (!Grow(ArrayValues, cells) || !Grow(ArrayCells, cells)) return nullptr;
+        ArrayCapacity = cells;
+    }
+    return ArrayValues;
+}
+
+LPXLOPER NumberArray(int rows, int columns) {
+    for (int k = 0; k < rows * columns; ++k) SetNumber(ArrayCells[k], ArrayValues[k]);
+    return SetArray(ArrayRecord, ArrayCells, rows, columns);
 }

@@ -20,9 +20,19 @@ LPXLOPER TextResult(const char* format, ...)
 // failing member is named by its entry in the list of names.
 LPXLOPER SpeciesResult(double value, const char* name);
 LPXLOPER MixtureResult(double value, const char* const* names);
+// The text of an equilibrium's failed status, the member named by its entry in names.
+LPXLOPER EquilibriumFailure(const char* const* names);
 
 // One row: name, symbol, atomic weight.
 LPXLOPER ElementRow(const ElementRecord& element);
 
 // One row: formula, phase, molecular weight, heat of formation per unit mass.
 LPXLOPER SubstanceRow(const SpeciesInterval& record);
+
+// An array of numbers in two steps: ArrayNumbers gives room for that many, which the
+// function fills row by row (null when memory is exhausted); NumberArray then hands them
+// over as rows x columns cells. The room and the cells are one process-wide record that
+// grows to the largest array asked for and is kept, as Excel reads the cells after the
+// call returns.
+double* ArrayNumbers(int cells);
+LPXLOPER NumberArray(int rows, int columns);

@@ -1,10 +1,12 @@
 // Feeds arbitrary Excel values to every worksheet function through the substitute host:
 // any type, odd shapes, long strings, nested arrays of mixed types, references into a
-// sheet with uncalculated cells. Every call must give a number, a row or a text (never an
-// Excel error value, never a crash) and give back all the memory the host handed out.
-// A temperature found from a value must be one at which the forward function gives the
-// value back; the values are often the forward function's own, the names those of the
-// catalogue.
+// sheet with uncalculated cells. Every call must give a number, a row, an array of its
+// list's shape or a text (never an Excel error value, never a crash) and give back all
+// the memory the host handed out. A temperature found from a value must be one at which
+// the forward function gives the value back; the values are often the forward function's
+// own, the names those of the catalogue. An equilibrium, often of species that burn, must
+// keep every element's atoms and give fractions from 0 to 1 that sum to 1; a flame
+// temperature must keep the enthalpy. The test's time limit per input catches a hang.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -15,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "addin/engine/elementary_functions.h"
+#include "addin/engine/engine_status.h"
+#include "addin/engine/equilibrium_system.h"
+#include "addin/engine/standard_state_terms.h"
 #include "addin/shared/excel_values.h"
 #include "addin/shared/function_binding.h"
 #include "addin/shared/host/host_api.h"
@@ -136,7 +142,10 @@ const char* Name(FuzzedDataProvider& data, Values& values) {
 void CheckResult(const FunctionRecord& function, LPXLOPER result) {
     Require(result != nullptr, "a result record");
     Require(result->xltype == xltypeNum || result->xltype == xltypeStr || result->xltype == xltypeMulti,
-            "a number, a text or a row");
+            "a number, a text, a row or an array");
+    if (result->xltype == xltypeMulti) {
+        Require(function.row != nullptr || function.shapeOf >= 0, "an array only from a function that gives one");
+    }
     if (result->xltype == xltypeNum) Require(std::isfinite(result->val.num), "a finite number");
     if (result->xltype == xltypeStr) {
         Require(result->val.str != nullptr, "text storage");
@@ -196,6 +205,143 @@ void CheckRoundTrip(const FunctionBinding& forward, ArgumentValue* arguments, in
     Require(around.least - rounding <= value && value <= around.most + rounding,
             "the forward function gives the value back at the temperature found");
     arguments[valueAt].number = value;
+// The starting amounts of an equilibrium as the fuzzer drew them, to check its answer.
+struct EquilibriumProblem {
+    std::vector<std::string> names;
+    std::vector<double> moles;
+    bool drawn = false;
+};
+
+const char* const BurningSpecies[] = {
+    "CH4", "C3H8", "H2", "CO", "C2H4", "CH3OH(L)", "NH3", "C(gr)", "O2", "N2", "Ar", "CO2", "H2O", "OH", "H", "O",
+    "NO", "N", "HO2", "NO2", "N2O", "HCO", "H2O2", "CH3OH", "C2H6", "HCN", "CN", "C", "H2O(L)", "H2O(cr)", "e-",
+    "N+", "O+", "NO+", "O-", "He", "Al2O3(a)", "AlO", "Al", "S", "SO2", "Cl", "HCl", "n2", "Nitrogen", "Xyz",
+};
+
+// The label of a substance of the catalogue, as Substance gives it; empty beyond it.
+std::string CatalogueLabel(int16_t index) {
+    ArgumentValue argument;
+    argument.integer = index;
+    const LPXLOPER row = FindFunction("Substance")->invoke(&argument);
+    return row->xltype == xltypeMulti ? CountedText(row->val.array.lparray[0].val.str) : "";
+}
+
+// Names, mostly of species that burn and their products, with as many starting moles:
+// mostly 0, else from tiny to huge, now and then negative or not finite; a row, a
+// column or a block of each.
+void EquilibriumLists(FuzzedDataProvider& data, Values& values, XLOPER* names, XLOPER* moles,
+                      EquilibriumProblem* problem) {
+    const int rows = data.ConsumeIntegralInRange(1, 20), columns = data.ConsumeIntegralInRange(1, 3);
+    std::vector<XLOPER> nameCells, moleCells;
+    for (int k = 0; k < rows * columns; ++k) {
+        const int pick = data.ConsumeIntegralInRange(0, 40);
+        problem->names.push_back(pick < 36 ? BurningSpecies[data.ConsumeIntegralInRange<size_t>(
+                                                 0, sizeof BurningSpecies / sizeof BurningSpecies[0] - 1)]
+                                           : CatalogueLabel(data.ConsumeIntegralInRange<int16_t>(1, 2100)));
+        double amount = 0;
+        switch (data.ConsumeIntegralInRange(0, 12)) {
+            case 0: case 1: case 2: case 3: case 4: case 5: break;
+            case 6: case 7: case 8: amount = data.ConsumeFloatingPointInRange(0.0, 10.0); break;
+            case 9: case 10: amount = std::pow(10.0, data.ConsumeFloatingPointInRange(-300.0, 300.0)); break;
+            default: amount = data.ConsumeFloatingPoint<double>(); break;
+        }
+        problem->moles.push_back(amount);
+        nameCells.push_back(values.excel.Text(problem->names.back()));
+        moleCells.push_back(ExcelValues::Number(amount));
+    }
+    *names = values.excel.Array(rows, columns, std::move(nameCells));
+    *moles = values.excel.Array(rows, columns, std::move(moleCells));
+    problem->drawn = true;
+}
+
+// The system of the drawn problem: its species and element balances.
+void BuildSystem(const EquilibriumProblem& problem, EquilibriumSystem* system) {
+    std::vector<const char*> names;
+    for (const std::string& name : problem.names) names.push_back(name.c_str());
+    names.push_back(nullptr);
+    int32_t member;
+    Require(BuildEquilibriumSystem(names.data(), problem.moles.data(), system, &member) == StatusOk,
+            "an answer only for a list that makes a system");
+}
+
+// An equilibrium of the drawn problem: fractions from 0 to 1 that sum to 1 over the
+// distinct substances, a repeated name showing its substance's fraction, and the atoms
+// of each element in the proportions of the starting moles. Returns the amounts on the
+// scale of the system's moles, 0 at each repeat of a substance.
+std::vector<double> CheckEquilibrium(const EquilibriumSystem& system, const XLOPER& result) {
+    Require(int(result.val.array.rows) * result.val.array.columns == system.speciesCount, "a fraction per name");
+    const XLOPER* cells = result.val.array.lparray;
+    std::vector<double> amounts(size_t(system.speciesCount), 0.0);
+    double sum = 0, held[MaxEquilibriumElements] = {}, largest = 0;
+    for (int32_t i = 0; i < system.speciesCount; ++i) {
+        const SystemSpecies& s = system.species[i];
+        Require(cells[i].xltype == xltypeNum, "fractions are numbers");
+        const double x = cells[i].val.num;
+        Require(x >= 0 && x <= 1, "a fraction from 0 to 1");
+        Require(x == cells[s.same].val.num, "a repeated name shows its substance's fraction");
+        if (s.same != i) continue;
+        amounts[i] = x;
+        sum += x;
+        for (int32_t p = 0; p < s.places; ++p) {
+            if (s.column[p] >= 0) held[s.column[p]] += s.atoms[p] * x;
+        }
+    }
+    Require(std::fabs(sum - 1) <= 1e-12, "fractions that sum to 1");
+    int32_t most = 0;
+    for (int32_t e = 0; e < system.elementCount; ++e) {
+        if (std::fabs(system.elementMoles[e]) > largest) largest = std::fabs(system.elementMoles[most = e]);
+    }
+    const double scale = system.elementMoles[most] / held[most];
+    for (int32_t e = 0; e < system.elementCount; ++e) {
+        Require(std::fabs(held[e] * scale - system.elementMoles[e]) <= 1e-9 * largest, "every element's atoms kept");
+    }
+    for (double& amount : amounts) amount *= scale;
+    return amounts;
+}
+
+// H/R of the amounts at the temperature, in K times moles, and their heat capacity
+// Cp/R; NaN where a species with an amount has no data there.
+struct Enthalpy {
+    double value = 0, heat = 0;
+};
+
+Enthalpy EnthalpyOf(const EquilibriumSystem& system, const std::vector<double>& amounts, double temperature) {
+    Enthalpy h;
+    for (int32_t i = 0; i < system.speciesCount; ++i) {
+        if (amounts[size_t(i)] == 0) continue;
+        const SpeciesInterval* r = IntervalOf(system.species[i].records, temperature);
+        if (r == nullptr) return {NAN, NAN};
+        const StandardTerms terms = RecordStandardTerms(*r, temperature, NaturalLog(temperature));
+        h.value += amounts[size_t(i)] * terms.enthalpy * temperature;
+        h.heat += amounts[size_t(i)] * terms.specificHeat;
+    }
+    return h;
+}
+
+// A flame temperature of the drawn problem: the equilibrium there keeps its invariants
+// and, among gases alone, the enthalpy of the starting moles at their temperature, as
+// closely as the solver settles the temperature (a change of ln T of 1e-6 and less that
+// goes back and forth counts as settled: the gap where two intervals of the data join);
+// the frozen heat capacity, less than the equilibrium's, turns the enthalpy missing into
+// a bound on the temperature's error. (With a
+// condensed phase the equilibrium at a given temperature need not be one: where the
+// gas is one species, a condensed species that trades with it forms to any extent at the
+// flame's temperature, and the extent is the adiabatic problem's own.)
+void CheckFlame(const EquilibriumProblem& problem, const ArgumentValue* arguments, double flame) {
+    EquilibriumSystem system;
+    BuildSystem(problem, &system);
+    ArgumentValue at[4] = {arguments[0], arguments[1], arguments[2], arguments[3]};
+    at[2].number = flame;
+    const LPXLOPER result = FindFunction("Equilibrium")->invoke(at);
+    if (result->xltype != xltypeMulti) return;  // a fresh start may fail to settle: that says so
+    const std::vector<double> amounts = CheckEquilibrium(system, *result);
+    for (int32_t i = 0; i < system.speciesCount; ++i) {
+        if (system.species[i].condensed && system.species[i].active) return;
+    }
+    std::vector<double> moles;
+    for (int32_t i = 0; i < system.speciesCount; ++i) moles.push_back(system.species[i].moles);
+    const Enthalpy before = EnthalpyOf(system, moles, arguments[2].number), after = EnthalpyOf(system, amounts, flame);
+    Require(std::fabs(before.value - after.value) <= 2e-6 * after.heat * flame, "the enthalpy kept");
 }
 
 }  // namespace
@@ -217,7 +363,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const double t = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(50.0, 21000.0) : data.ConsumeFloatingPoint<double>();
     const double p = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1000.0) : data.ConsumeFloatingPoint<double>();
     XLOPER names, fractions;
-    if (data.ConsumeBool()) {
+    EquilibriumProblem problem;
+    const bool equilibrium =
+        function.record->shapeOf >= 0 || std::strcmp(function.record->name, "EquilibriumTemperature") == 0;
+    if (equilibrium) {
+        if (data.ConsumeBool()) EquilibriumLists(data, values, &names, &fractions, &problem);
+        if (!problem.drawn) names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
+    } else if (data.ConsumeBool()) {
         MixtureLists(data, values, &names, &fractions);
     } else {
         names = AnyValue(data, values, 0), fractions = AnyValue(data, values, 0);
@@ -252,6 +404,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (forward != nullptr && result->xltype == xltypeNum) {
         CheckRoundTrip(*forward, arguments, valueAt, arguments[valueAt].number, result->val.num);
     }
+    if (result->xltype == xltypeMulti && function.record->shapeOf >= 0) {
+        const XLOPER& list = *arguments[function.record->shapeOf].oper;
+        if (list.xltype == xltypeMulti) {
+            Require(result->val.array.rows == list.val.array.rows && result->val.array.columns == list.val.array.columns,
+                    "an array of its list's shape");
+        }
+        if (problem.drawn) {
+            EquilibriumSystem system;
+            BuildSystem(problem, &system);
+            CheckEquilibrium(system, *result);
+        }
+    }
+    if (problem.drawn && result->xltype == xltypeNum) CheckFlame(problem, arguments, result->val.num);
     Require(HostOutstanding() == 0, "every block the host handed out came back through xlFree");
     Require(HostProblemCount() == 0, "no misuse of the host");
     return 0;

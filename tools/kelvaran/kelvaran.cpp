@@ -2,8 +2,8 @@
 // and a substitute Excel host, so that anyone can get the exact results without Excel.
 //   kelvaran FUNCTION ARGUMENT...     kelvaran --help
 // Prints a number with 17 significant digits, a text as it stands, a row as cells
-// separated by tabs. Exit status 0 for a number or a row, 1 for a message text, 2 for a
-// usage error. Arguments arrive in the terminal's UTF-8 and become Windows-1252 bytes, as
+// separated by tabs, an array (Equilibrium) a cell a line. Exit status 0 for a number, a
+// row or an array, 1 for a message text, 2 for a usage error. Arguments arrive in the terminal's UTF-8 and become Windows-1252 bytes, as
 // Excel hands texts to the add-in ("?" for what the code page lacks); everything printed
 // goes back to UTF-8, so the terminal shows what the cell shows.
 #include <cerrno>
@@ -35,12 +35,14 @@ void PrintHelp() {
         }
     }
     std::printf(
-        "\nLists (names, mfrac) are written like Excel array constants without braces:\n"
+        "\nLists (names, mfrac, moles) are written like Excel array constants without braces:\n"
         "N2,O2 is one row, N2;O2 one column, a,b;c,d a 2x2 block, \"C2H2, acetylene\" quotes\n"
         "a text. A lone value where a list belongs is passed as it is, as when it is typed\n"
         "into the formula.\n\n"
         "Prints a number with 17 significant digits, a message text as it stands, a row\n"
-        "as tab-separated cells. Exit status: 0 number or row, 1 message text, 2 usage error.\n");
+        "as tab-separated cells, an array of the shape of a list (Equilibrium) a cell a\n"
+        "line, row by row. Exit status: 0 number, row or array, 1 message text, 2 usage\n"
+        "error.\n");
 }
 
 // problem is in Windows-1252, like the arguments it quotes.
@@ -129,9 +131,11 @@ int main(int argc, char** argv) {
 
     const LPXLOPER result = binding->invoke(arguments.data());
     if (result->xltype == xltypeMulti) {
+        // A row on one line; an array of a list's shape a cell a line, row by row.
+        const char between = function.shapeOf >= 0 ? '\n' : '\t';
         const int cells = result->val.array.rows * result->val.array.columns;
         for (int k = 0; k < cells; ++k) {
-            if (k > 0) std::putchar('\t');
+            if (k > 0) std::putchar(between);
             PrintCell(result->val.array.lparray[k]);
         }
         std::putchar('\n');

@@ -21,6 +21,9 @@ from office_session import SKIP, OfficeSession, office_available, shown  # noqa:
 from typed_names import TYPED_NAMES  # noqa: E402
 
 LONG = "x" * 5000
+# Methane in air at phi 1 among its products, a column of names and one of moles.
+METHANE_AIR = ["CH4", "CO2", "H2O", "N2", "O2", "CO", "H2", "OH", "H", "O", "NO", "N", "Ar", "HO2", "NO2", "N2O", "HCO"]
+METHANE_AIR_MOLES = [1.0, 0.0, 0.0, 7.4556, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0892, 0.0, 0.0, 0.0, 0.0]
 # What the sheet holds before the formulas: (cell, content); "=" starts a formula.
 SHEET = [
     ("A1", "N2"), ("A2", "O2"), ("B1", 0.79), ("B2", 0.21),                  # a column
@@ -35,11 +38,12 @@ SHEET = [
     ("F8", "CO2"), ("F9", "H2O"), ("F10", "O2"), ("F11", "N2"),                          # its products
     ("G8", 1.0), ("G9", 2.0), ("G10", 0.5), ("G11", 9.4),
     ("E10", "=EMPTYCELL"),  # replaced below: stays empty
-]
+] + [("T%d" % (k + 1), name) for k, name in enumerate(METHANE_AIR)] + [
+    ("U%d" % (k + 1), moles) for k, moles in enumerate(METHANE_AIR_MOLES)]
 
 # (formula, expected): a text, a number from kelvaran as (function, arguments...), an
-# argument itself such a call, or ("row", function, argument) for a row result entered as
-# an array formula.
+# argument itself such a call, or ("row", function, argument...) and ("column", function,
+# argument...) for a row or a column result entered as an array formula.
 FORMULAS = [
     # every function, and its message texts
     # (the last element and substance and the numbers beyond them: last_and_beyond)
@@ -105,6 +109,19 @@ FORMULAS = [
      ("MixTemperatureFromEntropy", [["N2", "O2"]], [[0.79, 0.21]], 7.0, 101.325)),
     ("=MIXTEMPERATUREFROMENTROPY(A1:A2;B1:B2;100;101.325)", "entropy out of range"),
     ("=MIXTEMPERATUREFROMENTROPY(5;B1:B2;7;0)", "P out of range"),
+    # equilibria: a column of fractions from columns, a row from rows; their messages
+    ("=EQUILIBRIUM(T1:T17;U1:U17;2000;101.325)",
+     ("column", "Equilibrium", [[n] for n in METHANE_AIR], [[x] for x in METHANE_AIR_MOLES], 2000.0, 101.325)),
+    ('=EQUILIBRIUM({"N2";"N"};{1;0};6000;100)', ("row", "Equilibrium", [["N2", "N"]], [[1.0, 0.0]], 6000.0, 100.0)),
+    ("=EQUILIBRIUMTEMPERATURE(T1:T17;U1:U17;298.15;101.325)",
+     ("EquilibriumTemperature", [[n] for n in METHANE_AIR], [[x] for x in METHANE_AIR_MOLES], 298.15, 101.325)),
+    ("=EQUILIBRIUM(D4:D5;D6:D7;2000;100)", "moles[O2]<0"),
+    ("=EQUILIBRIUM(D4:D5;D8:D9;2000;100)", "all moles 0"),
+    ("=EQUILIBRIUM(D10:D11;B1:B2;2000;100)", "[Unobtainium] not found"),
+    ('=EQUILIBRIUM({"H2O(L)"|"OH"};{1|0};1000;100)', "no convergence"),
+    ("=EQUILIBRIUM(A1:A2;A5:B5;2000;100)", "#rows<>match"),
+    ("=EQUILIBRIUMTEMPERATURE(A1:A2;B1:B2;100;100)", "T[N2] out of range"),
+    ("=EQUILIBRIUMTEMPERATURE(A1:A2;B1:B2;300;0)", "P out of range"),
 ]
 # A chain: the call is entered first, then the formulas that compute its names (one of
 # them through the add-in) and fractions.
@@ -203,27 +220,30 @@ def expected_value(expected, program):
     """A text or number as it is; a call, its arguments' calls made first, by kelvaran."""
     if isinstance(expected, (str, float)):
         return expected
-    if expected[0] == "row":
+    if expected[0] in ("row", "column"):
         return kelvaran(program, expected[1], list(expected[2:]))
     return kelvaran(program, expected[0], [expected_value(a, program) if isinstance(a, tuple) else a
                                            for a in expected[1:]])
 
 
 def check(sheet, row, formula, expected, program):
-    """Enters the formula at column P of the row (a row result as a 1x4 array formula)
-    and returns the differences."""
+    """Enters the formula at column P of the row (a row or a column result as an array
+    formula over as many cells as kelvaran gives) and returns the differences and the
+    number of rows it took."""
     want = expected_value(expected, program)
-    if isinstance(expected, tuple) and expected[0] == "row":
-        block = sheet.getCellRangeByPosition(15, row, 15 + len(want) - 1, row)
+    if isinstance(expected, tuple) and expected[0] in ("row", "column"):
+        across = expected[0] == "row"
+        block = sheet.getCellRangeByPosition(15, row, 15 + (len(want) - 1) * across, row + (len(want) - 1) * (not across))
         block.setArrayFormula(formula)
-        got = [shown(block.getCellByPosition(k, 0)) for k in range(len(want))]
+        got = [shown(block.getCellByPosition(k * across, k * (not across))) for k in range(len(want))]
+        return ([] if got == want else ["%s gives %r, expected %r" % (formula, got, want)]), 1 if across else len(want)
     else:
         cell = sheet.getCellByPosition(15, row)
         cell.setFormula(formula)
         got = shown(cell)
         if isinstance(got, str) and isinstance(want, str) and want.startswith("[x") and len(want) == 254:
             want = want + "x"  # the cut text: "[" and 254 characters of the name
-    return [] if got == want else ["%s gives %r, expected %r" % (formula, got, want)]
+    return ([] if got == want else ["%s gives %r, expected %r" % (formula, got, want)]), 1
 
 
 def uncovered(program):
@@ -247,8 +267,9 @@ def main(extension, program, work_dir):
                 put(sheet, name, content)
         row = 0
         for formula, expected in FORMULAS + TYPED + last_and_beyond(program):
-            failures += check(sheet, row, formula, expected, program)
-            row += 1
+            differences, rows = check(sheet, row, formula, expected, program)
+            failures += differences
+            row += rows
         chain_cell = sheet.getCellByPosition(15, row)
         chain_cell.setFormula(CHAIN_CALL[0])
         row += 1
@@ -259,8 +280,9 @@ def main(extension, program, work_dir):
         if shown(chain_cell) != want:
             failures.append("the chain gives %r, expected %r" % (shown(chain_cell), want))
         for formula, expected in BAD:
-            failures += check(sheet, row, formula, expected, program)
-            row += 1
+            differences, rows = check(sheet, row, formula, expected, program)
+            failures += differences
+            row += rows
             if not office.alive() or sheet.getCellByPosition(0, 0).getString() != "N2":
                 failures.append("the document no longer answers after " + formula)
                 break

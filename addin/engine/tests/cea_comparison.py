@@ -5,11 +5,15 @@ at fixed temperatures and adiabatic; strong dissociation of H2/O2, of N2 and of 
 its ions; rich mixtures where graphite forms; liquid water below the dew point; a liquid
 fuel as reactant.
 
-Usage: cea_comparison.py EQUILIBRIUM_CASES_PROGRAM
+Usage: cea_comparison.py EQUILIBRIUM_CASES_PROGRAM [--through-python]
 
 Every mole fraction that CEA gives as 1e-6 or more agrees within 1e-4 relative, smaller
 ones within 1e-10, adiabatic temperatures within 0.05 K. Prints each case's largest
-differences and the largest of all; exit 1 on the first case outside, naming it.
+differences and the largest of all; exit 1 when a case is outside, naming it.
+
+With --through-python the table goes through the worksheet functions as a user calls
+them, the Python module's equilibrium_temperature and equilibrium (kelvaran on the
+PYTHONPATH), and every answer must also be the engine's to the bit.
 """
 import os
 import subprocess
@@ -102,6 +106,34 @@ def engine_results(program, table):
     return results
 
 
+def module_results(table):
+    """The answers of the Python module: the flame temperature, then the fractions there."""
+    import kelvaran
+    results = []
+    for c in table:
+        result = {'status': 0, 'member': 0, 'iterations': None, 'temperature': c['temperature'], 'fractions': None}
+        try:
+            if c['kind'] == 'hp':
+                result['temperature'] = kelvaran.equilibrium_temperature(c['names'], c['moles'], c['temperature'],
+                                                                         c['pressure'])
+            result['fractions'] = kelvaran.equilibrium(c['names'], c['moles'], result['temperature'],
+                                                       c['pressure']).tolist()
+        except kelvaran.KelvaranError as e:
+            result['status'] = e.text
+        results.append(result)
+    return results
+
+
+def differ_from_engine(c, ours, engine):
+    """What the module gives otherwise than the engine, bit for bit: None when nothing."""
+    if ours['status'] != 0 or engine['status'] != 0:
+        return 'the module says %r, the engine status %d' % (ours['status'], engine['status'])
+    if ours['temperature'] != engine['temperature'] or ours['fractions'] != engine['fractions']:
+        return 'the module gives %r, the engine %r' % ((ours['temperature'], ours['fractions']),
+                                                       (engine['temperature'], engine['fractions']))
+    return None
+
+
 def compare(c, ours, theirs):
     """The case's largest differences and the first species outside, if any."""
     t, cea_fractions = theirs
@@ -125,11 +157,21 @@ def compare(c, ours, theirs):
 
 
 def main(argv):
+    if len(argv) not in (2, 3) or argv[2:] not in ([], ['--through-python']):
+        sys.exit(__doc__)
     table = cases()
     results = engine_results(argv[1], table)
+    failures = 0
+    if argv[2:]:
+        engine = results
+        results = module_results(table)
+        for c, ours, theirs in zip(table, results, engine):
+            difference = differ_from_engine(c, ours, theirs)
+            if difference:
+                print('%s: %s' % (c['label'], difference))
+                failures += 1
     cea = cea_reference.Cea()
     largest = {'relative': (0.0, ''), 'absolute': (0.0, ''), 'kelvin': (0.0, '')}
-    failures = 0
     print('%-62s %5s %12s %12s %10s' % ('case', 'steps', 'relative', 'absolute', 'K'))
     for c, ours in zip(table, results):
         theirs = cea.solve(c['kind'], c['temperature'], c['pressure'], c['names'], c['moles'])
@@ -138,11 +180,12 @@ def main(argv):
             failures += 1
             continue
         if ours['status'] != 0:
-            print('%s: engine status %d, member %d' % (c['label'], ours['status'], ours['member']))
+            print('%s: status %r, member %d' % (c['label'], ours['status'], ours['member']))
             failures += 1
             continue
         worst, outside = compare(c, ours, theirs)
-        print('%-62s %5d %12.3g %12.3g %10.3g' % (c['label'], ours['iterations'], worst['relative'][0],
+        steps = '-' if ours['iterations'] is None else '%d' % ours['iterations']
+        print('%-62s %5s %12.3g %12.3g %10.3g' % (c['label'], steps, worst['relative'][0],
                                                    worst['absolute'][0], worst['kelvin']))
         for kind in ('relative', 'absolute'):
             if worst[kind][0] > largest[kind][0]:
@@ -155,7 +198,7 @@ def main(argv):
     print('largest relative difference (fractions >= %g): %.3g, %s' % (SMALL, *largest['relative']))
     print('largest absolute difference (fractions < %g): %.3g, %s' % (SMALL, *largest['absolute']))
     print('largest temperature difference: %.3g K, %s' % largest['kelvin'])
-    print('%d of %d cases outside' % (failures, len(table)))
+    print('%d of %d cases outside%s' % (failures, len(table), ', through the Python module' if argv[2:] else ''))
     return 1 if failures else 0
 
 

@@ -52,9 +52,9 @@ void Run(const std::vector<std::string>& fields) {
     names.push_back(nullptr);
     std::vector<double> fractions(moles.size());
     double temperature = t;
-    if (adiabatic) temperature = EquilibriumTemperature(names.data(), moles.data(), t, p);
+    if (adiabatic) temperature = AdiabaticFlameTemperature(names.data(), moles.data(), t, p);
     if (!adiabatic || EngineStatus.code == StatusOk) {
-        Equilibrium(names.data(), moles.data(), temperature, p, fractions.data());
+        EquilibriumFractions(names.data(), moles.data(), temperature, p, fractions.data());
     }
     const int32_t steps = Iterations(adiabatic, names.data(), moles.data(), t, p);
     std::printf("%d\t%d\t%d\t%.17g", EngineStatus.code, EngineStatus.member, steps, temperature);

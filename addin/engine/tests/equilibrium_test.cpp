@@ -33,11 +33,11 @@ struct Problem {
     }
     std::vector<double> Fractions(double t, double p) const {
         std::vector<double> fractions(moles.size(), -1);
-        Equilibrium(Names().data(), moles.data(), t, p, fractions.data());
+        EquilibriumFractions(Names().data(), moles.data(), t, p, fractions.data());
         return fractions;
     }
     double FlameTemperature(double t, double p) const {
-        return EquilibriumTemperature(Names().data(), moles.data(), t, p);
+        return AdiabaticFlameTemperature(Names().data(), moles.data(), t, p);
     }
 };
 

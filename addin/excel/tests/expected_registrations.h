@@ -48,6 +48,11 @@ inline std::vector<std::vector<std::string>> ShippedRegistrations() {
         {"MixTemperatureFromEntropy", "RRRBB", "names,mfrac,entropy,pressure",
          "temperature of mixture [\xB0K] from entropy and pressure", "array of names", "array of mole fractions",
          "entropy [kJ/kg/\xB0K]", "pressure [kPa]"},
+        {"Equilibrium", "RRRBB", "names,moles,temperature,pressure", "mole fractions at chemical equilibrium",
+         "array of names", "array of starting moles (0 for products)", "temperature [\xB0K]", "pressure [kPa]"},
+        {"EquilibriumTemperature", "RRRBB", "names,moles,temperature,pressure",
+         "adiabatic flame temperature [\xB0K] at chemical equilibrium", "array of names",
+         "array of starting moles (0 for products)", "temperature of the reactants [\xB0K]", "pressure [kPa]"},
     };
 }
 

@@ -436,6 +436,84 @@ void ElementaryFunctionCalls(Transcript& t) {
     }
 }
 
+XLOPER TextColumn(ExcelValues& v, const std::vector<std::string>& texts) {
+    std::vector<XLOPER> cells;
+    for (const std::string& text : texts) cells.push_back(v.Text(text));
+    return Column(v, cells);
+}
+
+XLOPER NumberColumn(ExcelValues& v, const std::vector<double>& numbers) {
+    std::vector<XLOPER> cells;
+    for (double number : numbers) cells.push_back(ExcelValues::Number(number));
+    return Column(v, cells);
+}
+
+// Equilibria: the mixtures' lists (their checks, shapes, references and hostile names),
+// then solutions of fuel and air, dissociation, ions, graphite and liquid water at
+// temperatures and pressures across the ranges, and each failure of the engine.
+void EquilibriumCalls(Transcript& t) {
+    for (const ListPair& pair : ListPairs(t.Values())) {
+        const ArgumentValue names = t.Oper(pair.names), moles = t.Oper(pair.fractions);
+        t.Call("Equilibrium", {names, moles, Double(2000), Double(100)});
+        t.Call("EquilibriumTemperature", {names, moles, Double(300), Double(100)});
+    }
+    ExcelValues& v = t.Values();
+    const std::vector<std::string> methaneAir = {"CH4", "CO2", "H2O", "N2", "O2", "CO", "H2", "OH", "H",
+                                                 "O",   "NO",  "N",   "Ar", "HO2", "NO2", "N2O", "HCO"};
+    const ArgumentValue fuelAir = t.Oper(TextColumn(v, methaneAir));
+    for (double phi : {0.5, 1.0, 1.6}) {
+        const ArgumentValue moles = t.Oper(NumberColumn(v, {phi, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892, 0, 0, 0, 0}));
+        for (double pressure : {101.325, 2026.5}) {
+            t.Call("Equilibrium", {fuelAir, moles, Double(2200), Double(pressure)});
+            t.Call("EquilibriumTemperature", {fuelAir, moles, Double(298.15), Double(pressure)});
+        }
+    }
+    const ArgumentValue stoichiometric = t.Oper(NumberColumn(v, {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892, 0, 0, 0, 0}));
+    for (double temperature : Temperatures) {
+        t.Call("Equilibrium", {fuelAir, stoichiometric, Double(temperature), Double(101.325)});
+        t.Call("EquilibriumTemperature", {fuelAir, stoichiometric, Double(temperature), Double(101.325)});
+    }
+    for (double pressure : Pressures) {
+        t.Call("Equilibrium", {fuelAir, stoichiometric, Double(2500), Double(pressure)});
+        t.Call("EquilibriumTemperature", {fuelAir, stoichiometric, Double(298.15), Double(pressure)});
+    }
+    struct Problem {
+        std::vector<std::string> names;
+        std::vector<double> moles;
+        double temperature, pressure;
+    };
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    std::vector<std::string> many(129, "N2"), elements = {"He", "Ne", "Ar", "Kr", "Xe", "H2", "O2", "N2", "F2",
+                                                        "Cl2", "Br2", "I2", "Na", "K", "Li", "Cs", "Rb", "Hg"};
+    const Problem problems[] = {
+        {{"H2", "O2", "H2O", "OH", "H", "O", "HO2", "H2O2"}, {2, 1, 0, 0, 0, 0, 0, 0}, 4000, 101.325},
+        {{"N2", "N"}, {1, 0}, 12000, 101.325},
+        {{"N2", "O2", "Ar", "NO", "N", "O", "N+", "O+", "NO+", "N2+", "O2+", "Ar+", "e-", "O-"},
+         {3.7278, 1, 0.0446, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 15000, 101.325},
+        {{"C3H8", "O2", "N2", "CO2", "H2O", "CO", "H2", "CH4", "C(gr)"}, {3, 5, 18.639, 0, 0, 0, 0, 0, 0}, 1000, 101.325},
+        {{"H2", "O2", "N2", "H2O", "H2O(L)", "OH", "H", "O"}, {1, 1, 3.7278, 0, 0, 0, 0, 0}, 330, 101.325},
+        {{"CH3OH(L)", "CH3OH", "O2", "N2", "CO2", "H2O", "CO", "H2", "OH", "H", "O", "NO"},
+         {1, 0, 1.5, 5.5917, 0, 0, 0, 0, 0, 0, 0, 0}, 298.15, 101.325},
+        {{"N2", "N", "n2", "Nitrogen"}, {1, 0, 1, 0}, 7000, 100},
+        {many, std::vector<double>(129, 1), 2000, 100},
+        {elements, std::vector<double>(elements.size(), 1), 2000, 100},
+        {{"N2", "O2", "NO"}, {1, nan, 0}, 2000, 100},
+        {{"N2", "O2", "NO"}, {inf, 1, 0}, 2000, 100},
+        {{"N2", "O2", "NO"}, {1, 1, -1e-300}, 2000, 100},
+        {{"N2", "O2", "NO"}, {0, -0.0, 0}, 2000, 100},
+        {{"N2", "O2", "Xyz"}, {1, 1, 0}, 2000, 100},
+        {{"H2O(L)", "OH"}, {1, 0}, 1000, 100},
+        {{"H2O(L)", "N2"}, {1, 1}, 1000, 100},
+        {{"N2", "O2", "NO"}, {1, 1, 0}, 2000, nan},
+        {{"N2", "O2", "NO"}, {1e300, 4.9e-324, 0}, 2000, 100},
+    };
+    for (const Problem& p : problems) {
+        const ArgumentValue names = t.Oper(TextColumn(v, p.names)), moles = t.Oper(NumberColumn(v, p.moles));
+        t.Call("Equilibrium", {names, moles, Double(p.temperature), Double(p.pressure)});
+        t.Call("EquilibriumTemperature", {names, moles, Double(p.temperature), Double(p.pressure)});
+    }
+}
+
 }  // namespace
 
 std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
@@ -445,5 +523,6 @@ std::string WriteCallTranscript(WorksheetCall call, std::FILE* out) {
     MixtureCalls(transcript);
     InverseCalls(transcript);
     ElementaryFunctionCalls(transcript);
+    EquilibriumCalls(transcript);
     return transcript.Uncalled();
 }

@@ -13,11 +13,12 @@ no entry exactly matches ignoring the case of A to Z, the first in catalogue ord
 Temperatures and pressures may be numbers or numpy arrays, broadcast together; the result
 is a float, or an ndarray of their shape (a masked array keeps its mask, and its masked
 elements are not evaluated). A result that the cell shows as a text raises NotFound,
-OutOfRange or BadMixture with that text; with ``errors="nan"`` the elements that fail
-become NaN instead, but a name that is not found raises NotFound all the same. A value no
-cell can hold is Python's own error: TypeError for what is not a str where a name
+OutOfRange, BadMixture or NotConverged with that text; with ``errors="nan"`` the elements
+that fail become NaN instead, but a name that is not found raises NotFound all the same. A
+value no cell can hold is Python's own error: TypeError for what is not a str where a name
 belongs, or not a real number (bool excluded) where a number belongs; ValueError for a
-name with a NUL character, a lone surrogate or more than 255 characters.
+name with a NUL character, a lone surrogate or more than 255 characters. equilibrium()
+takes one temperature and one pressure and gives an ndarray of a mole fraction per name.
 """
 import collections
 import collections.abc
@@ -58,7 +59,12 @@ class BadMixture(KelvaranError, ValueError):
     65535), of different lengths, a negative fraction, or fractions that sum to zero."""
 
 
-_ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture}
+class NotConverged(KelvaranError, RuntimeError):
+    """An equilibrium not found within the solver's fixed number of steps: "no convergence"."""
+
+
+_ERRORS = {"KelvaranError": KelvaranError, "NotFound": NotFound, "OutOfRange": OutOfRange, "BadMixture": BadMixture,
+           "NotConverged": NotConverged}
 
 Species = collections.namedtuple("Species", "index formula name phase weight heat_of_formation intervals")
 Species.__doc__ = ("A substance of the catalogue: its number for substance(), label, common name (\"\" "
@@ -177,6 +183,19 @@ def _whole_number(value, what):
     return int(value) if -32768 <= value <= 32767 else 0
 
 
+def _number(value, what):
+    """One real number, for a function that gives an array."""
+    if not _is_real(value):
+        raise TypeError("%s must be a real number (bool excluded), not %s" % (what, type(value).__name__))
+    return float(value)
+
+
+def _over_arrays(record):
+    """Whether the function's numbers may be arrays: a function that gives one number."""
+    excel, _, _, parameters, _, row = record
+    return row is None and excel not in _ARRAYS and any(p[0] == "B" for p in parameters)
+
+
 def _call(record, values, errors):
     """Calls the worksheet function of the record with the values of its parameters."""
     excel, _, _, parameters, _, row = record
@@ -191,11 +210,15 @@ def _call(record, values, errors):
         else:
             arguments.append(None)
             varying[(place, python)] = value
-    if row is None:
+    if row is None and excel not in _ARRAYS:
         return _evaluate(excel, arguments, varying, errors)
+    for (place, python), value in varying.items():
+        arguments[place] = _number(value, python)
     result = _kelvaran.evaluate_row(excel, arguments)
     if result[0] == "text":
         raise _ERRORS[result[2]](result[1])
+    if excel in _ARRAYS:  # a number per cell of a list, which Python gives as a sequence
+        return np.array(result[1], dtype=np.float64)
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
 
 
@@ -238,8 +261,8 @@ def _docstring(record):
     for _, _, argument_help, python, default, _ in parameters:
         lines.append("%s: %s%s" % (python, argument_help, "" if default is None else "; by default %s" % default))
     lines.append("")
-    varies = row is None and any(p[0] == "B" for p in parameters)
-    if any(p[5] == "B" for p in parameters):
+    varies = _over_arrays(record)
+    if any(p[3] == "fractions" for p in parameters):
         skipped = (", and one whose partial pressure P*x/sum(fractions) is below 1e-9 kPa is left out, its "
                    "intervals not consulted" if any(p[3] == "P" for p in parameters) else
                    "" if not varies else ", and its intervals must hold T")
@@ -247,8 +270,16 @@ def _docstring(record):
                             "known%s: so a mixture in which a single member carries weight gives that member's "
                             "own value. A list holds at most %d members."
                             % (skipped, _kelvaran.most_list_cells))
+    if any(p[3] == "moles" for p in parameters):
+        lines += _paragraph("The moles may be on any scale. The elements are those of the names with moles above "
+                            "0; a name that holds an element none of them brings is 0, and every name must be "
+                            "known. An equilibrium holds at most %d names and %d elements."
+                            % _kelvaran.equilibrium_limits)
     lines.append("The worksheet function %s." % excel)
     lines += _raises(parameters, classes, messages, varies)
+    if excel in _ARRAYS:
+        lines += [""] + _paragraph("Gives an ndarray of a number per name, in their order; T and P are single "
+                                   "numbers.")[:-1]
     if varies:
         lines += [""] + _paragraph(
             'The numbers may be arrays, broadcast together; a masked array keeps its mask, and its masked '
@@ -263,7 +294,7 @@ def _define(record):
     excel, python, help_, parameters, _, row = record
     signature = [p[3] if p[4] is None else "%s=%s" % (p[3], p[4]) for p in parameters]
     errors = '"raise"'
-    if row is None and any(p[0] == "B" for p in parameters):
+    if _over_arrays(record):
         signature += ["*", 'errors="raise"']
         errors = "errors"
     if row is not None:
@@ -280,10 +311,11 @@ def _define(record):
 
 
 _ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
+_ARRAYS = _kelvaran.array_results()  # the place of the list whose shape a function's array takes
 _MESSAGES = _kelvaran.function_messages()  # the texts of each function, by its Excel name
 _FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
 globals().update({function.__name__: function for function in _FUNCTIONS})
 globals().update(_ROWS)
 
 __all__ = [function.__name__ for function in _FUNCTIONS] + list(_ROWS) + [
-    "species", "Species", "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "REFERENCE_PRESSURE"]
+    "species", "Species", "KelvaranError", "NotFound", "OutOfRange", "BadMixture", "NotConverged", "REFERENCE_PRESSURE"]

@@ -35,6 +35,25 @@ MIXTURES = [
     (["N2", "O2"], [1, 2, 3]),
     (["N2", "O2"], [9e307, 9e307]),
 ]
+# Equilibria: (names, moles, temperature, pressure), from solutions to each failure.
+CHON = ["CO2", "H2O", "N2", "O2", "CO", "H2", "OH", "H", "O", "NO", "N", "Ar"]
+EQUILIBRIA = [
+    (["CH4"] + CHON, [1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892], 2000.0, 101.325),
+    (["N2", "N"], [1, 0], 6000.0, 100.0),
+    (["N2", "N", "n2"], [1, 0, 1], 6000.0, 100.0),
+    (["H2", "O2", "H2O", "OH", "H", "O", "HO2", "H2O2"], [2, 1, 0, 0, 0, 0, 0, 0], 3500.0, 2026.5),
+    (["C3H8", "O2", "N2", "CO2", "H2O", "CO", "H2", "CH4", "C(gr)"], [4, 5, 18.64, 0, 0, 0, 0, 0, 0], 1000.0, 101.325),
+    (["H2", "O2", "N2", "H2O", "H2O(L)", "OH"], [1, 1, 3.7278, 0, 0, 0], 330.0, 101.325),
+    (["N2", "O2", "NO", "N", "O", "NO+", "e-"], [3.7278, 1, 0, 0, 0, 0, 0], 9000.0, 101.325),
+    (["N2", "O2"], [1, -1], 1000.0, 100.0),
+    (["N2", "O2"], [0, 0], 1000.0, 100.0),
+    (["N2", "Xyz"], [1, 0], 1000.0, 100.0),
+    (["N2", "O2"], [1, 1, 1], 1000.0, 100.0),
+    (["H2O(L)", "OH"], [1, 0], 1000.0, 100.0),
+    (["N2", "O2", "NO"], [1, 1, 0], 100.0, 100.0),
+    (["N2", "O2", "NO"], [1, 1, 0], 2000.0, 0.0),
+]
+
 # Sequences of one member are one-cell ranges, which the command line cannot write (it
 # passes a lone value as typed): the error table covers them.
 
@@ -60,7 +79,7 @@ def python_result(function, arguments):
         result = FUNCTIONS[function](*arguments)
     except kelvaran.KelvaranError as e:
         return e.text
-    return list(result) if isinstance(result, tuple) else result
+    return list(result) if isinstance(result, tuple) else result.tolist() if isinstance(result, np.ndarray) else result
 
 
 def cases():
@@ -97,6 +116,9 @@ def cases():
             calls.append(("MixTemperatureFromEnthalpy", [names, [float(x) for x in fractions], h]))
         for s in [4.0, 8.0]:
             calls.append(("MixTemperatureFromEntropy", [names, [float(x) for x in fractions], s, 50.0]))
+    for names, moles, t, p in EQUILIBRIA:
+        moles = [float(x) for x in moles]
+        calls += [("Equilibrium", [names, moles, t, p]), ("EquilibriumTemperature", [names, moles, 298.15, p])]
     return calls
 
 
@@ -130,6 +152,8 @@ def array_cases():
                     values_at("MixEnthalpy", [names, fractions], ts, None), None),
                    ("MixTemperatureFromEntropy", [names, fractions],
                     values_at("MixEntropy", [names, fractions], ts, 300.0), 300.0)]
+    for names, moles, _, p in EQUILIBRIA[:4]:
+        arrays.append(("EquilibriumTemperature", [names, [float(x) for x in moles]], [100.0, 200.0, 298.15, 1000.0], p))
     return arrays
 
 

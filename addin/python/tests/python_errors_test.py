@@ -336,5 +336,52 @@ class Records(unittest.TestCase):
                          ("index", "formula", "name", "phase", "weight", "heat_of_formation", "intervals"))
 
 
+class Equilibrium(unittest.TestCase):
+    """Equilibrium gives an ndarray of a fraction per name for one temperature and
+    pressure; EquilibriumTemperature a number, over arrays of them as the other functions."""
+    AIR = (["N2", "O2", "NO", "N", "O"], [0.79, 0.21, 0, 0, 0])
+
+    def test_an_array_of_a_fraction_per_name(self):
+        x = k.equilibrium(*self.AIR, 3000)
+        self.assertEqual((type(x), x.dtype, x.shape), (np.ndarray, np.float64, (5,)))
+        self.assertAlmostEqual(x.sum(), 1, delta=1e-12)
+        self.assertEqual(x.tolist(), k.equilibrium(*self.AIR, 3000, P=k.REFERENCE_PRESSURE).tolist())
+        self.assertEqual(k.equilibrium(*self.AIR, np.float64(3000), 101.325).tolist(), x.tolist())
+        reversed_ = k.equilibrium(self.AIR[0][::-1], self.AIR[1][::-1], 3000)
+        self.assertTrue(np.allclose(reversed_[::-1], x, rtol=1e-12, atol=1e-300))
+        flame = k.equilibrium_temperature(*self.AIR, [300, 1000], errors="nan")
+        self.assertEqual(flame.shape, (2,))
+        self.assertEqual(flame[1], k.equilibrium_temperature(*self.AIR, 1000))
+
+    def test_failures_raise_the_cells_text(self):
+        wet = (["H2O(L)", "OH"], [1, 0])
+        cases = [
+            (lambda: k.equilibrium(["N2", "O2"], [1, -1], 1000), k.BadMixture, "moles[O2]<0"),
+            (lambda: k.equilibrium(["N2", "O2"], [1, NAN], 1000), k.BadMixture, "moles[O2] not finite"),
+            (lambda: k.equilibrium(["N2", "O2"], [0, 0], 1000), k.BadMixture, "all moles 0"),
+            (lambda: k.equilibrium(["N2"] * 129, [1] * 129, 1000), k.BadMixture, ">128 names or >16 elements"),
+            (lambda: k.equilibrium(["N2", "O2"], [1, 1, 1], 1000), k.BadMixture, "#rows<>match"),
+            (lambda: k.equilibrium(["N2", "Xyz"], [1, 0], 1000), k.NotFound, "[Xyz] not found"),
+            (lambda: k.equilibrium(["N2", "O2"], [1, 1], 100), k.OutOfRange, "T[N2] out of range"),
+            (lambda: k.equilibrium(["N2", "O2"], [1, 1], 1000, 0), k.OutOfRange, "P out of range"),
+            (lambda: k.equilibrium(*wet, 1000, 100), k.NotConverged, "no convergence"),
+            (lambda: k.equilibrium_temperature(["N2", "O2"], [1, -1], 300), k.BadMixture, "moles[O2]<0"),
+        ]
+        for call, error, text in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(error) as raised:
+                    call()
+                self.assertEqual(raised.exception.text, text)
+        self.assertTrue(issubclass(k.NotConverged, RuntimeError))
+
+    def test_one_temperature_and_pressure(self):
+        for t, p in [(np.array([1000.0, 2000.0]), 100), ([1000.0], 100), (1000, np.array(100.0)), (True, 100),
+                     ("1000", 100), (None, 100)]:
+            with self.subTest(t=t, p=p):
+                with self.assertRaises(TypeError):
+                    k.equilibrium(*self.AIR, t, p)
+        self.assertNotIn("errors", inspect.signature(k.equilibrium).parameters)
+
+
 if __name__ == "__main__":
     unittest.main()

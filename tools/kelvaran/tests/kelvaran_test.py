@@ -43,6 +43,9 @@ CASES = [
     (['TemperatureFromEntropy', 'H2O', '1e3', '101.325'], 'entropy out of range\n', 1),
     (['MixTemperatureFromEnthalpy', 'N2,O2', '1,1', '1e6'], 'enthalpy out of range\n', 1),
     (['MixTemperatureFromEntropy', 'N2,O2', '1,1', '7', '0'], 'P out of range\n', 1),
+    (['Equilibrium', 'N2,O2', '1,-1', '1000', '100'], 'moles[O2]<0\n', 1),
+    (['Equilibrium', 'H2O(L);OH', '1;0', '1000', '100'], 'no convergence\n', 1),
+    (['EquilibriumTemperature', 'N2,Xyz', '1,0', '300', '100'], '[Xyz] not found\n', 1),
     # Arguments arrive in UTF-8 and count 255 characters of the code page, not bytes.
     (['Weight', '\u00e9' * 255], '[' + '\u00e9' * 254 + '\n', 1),
 ]
@@ -100,6 +103,20 @@ def typed_name_cases(kelvaran):
     return cases
 
 
+def arrays_print_a_cell_a_line(kelvaran):
+    """Equilibrium over a block, a column and a row of the same names, row by row: each
+    prints the same lines, a fraction a line; the failures as texts."""
+    printed = [run(kelvaran, ['Equilibrium', names, moles, '5000', '101.325'])
+               for names, moles in [('N2,N;O2,O', '0.79,0;0.21,0'), ('N2;N;O2;O', '0.79;0;0.21;0'),
+                                    ('N2,N,O2,O', '0.79,0,0.21,0')]]
+    lines = printed[0].stdout.decode('utf-8').split('\n')
+    if (any(p.stdout != printed[0].stdout or p.returncode != 0 for p in printed) or len(lines) != 5
+            or lines[-1] != '' or abs(sum(float(x) for x in lines[:-1]) - 1) > 1e-12):
+        return ['kelvaran Equilibrium over a block, a column and a row printed %r'
+                % [(p.stdout, p.returncode) for p in printed]]
+    return []
+
+
 def main(kelvaran):
     failures = 0
     elements = last_number(kelvaran, 'Element', 'atomic number out of range')
@@ -113,6 +130,9 @@ def main(kelvaran):
             failures += 1
             print('kelvaran %s: printed %r with status %d, want %r with status %d'
                   % (' '.join(arguments), result.stdout, result.returncode, expected, status))
+    for failure in arrays_print_a_cell_a_line(kelvaran):
+        failures += 1
+        print(failure)
     for arguments in USAGE_ERRORS:
         result = run(kelvaran, arguments)
         if result.returncode != 2 or b'usage: kelvaran' not in result.stderr or result.stdout:
@@ -125,7 +145,8 @@ def main(kelvaran):
     text = result.stdout.decode('utf-8')
     for line in ['MixEntropy(names, mfrac, temperature, pressure)', 'entropy of mixture [kJ/kg/\u00b0K]',
                  'MixTemperatureFromEntropy(names, mfrac, entropy, pressure)',
-                 'Element(number)', 'atomic number (1-%s)' % elements, 'array of mole fractions', 'pressure [kPa]']:
+                 'Element(number)', 'atomic number (1-%s)' % elements, 'array of mole fractions', 'pressure [kPa]',
+                 'Equilibrium(names, moles, temperature, pressure)', 'array of starting moles (0 for products)']:
         if line not in text:
             failures += 1
             print('kelvaran --help does not show %r' % line)
@@ -133,7 +154,7 @@ def main(kelvaran):
         failures += 1
         print('kelvaran --help: status %d' % result.returncode)
 
-    print('%d cases, %d failures' % (len(CASES) + len(TYPED_NAMES) + len(USAGE_ERRORS) + 3, failures))
+    print('%d cases, %d failures' % (len(CASES) + len(TYPED_NAMES) + len(USAGE_ERRORS) + 4, failures))
     return 1 if failures else 0
 
 

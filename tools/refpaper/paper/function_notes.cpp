@@ -6,6 +6,7 @@
 
 #include "addin/data/constant_text.h"
 #include "addin/data/element_table.h"
+#include "addin/engine/equilibrium.h"
 #include "addin/engine/inverse_temperature.h"
 #include "addin/engine/mixture_properties.h"
 #include "addin/engine/species_lookup.h"
@@ -76,6 +77,22 @@ std::string MixTemperatureFromEntropyExample() {
     return Value(MixtureTemperatureFromEntropy(AirNames, AirFractions, MixtureEntropy(AirNames, AirFractions, 300, 100), 1000));
 }
 
+// The examples of the equilibria: air at 2000 K, where nitric oxide forms; methane burnt
+// in air with its stoichiometric oxygen, among the products that matter in a flame.
+const char* const AirReactionNames[] = {"N2", "O2", "NO", nullptr};
+const double AirReactionMoles[] = {0.79, 0.21, 0};
+const char* const FlameNames[] = {"CH4", "O2", "N2", "CO2", "H2O", "CO", "H2", "OH", "H", "O", "NO", nullptr};
+const double FlameMoles[] = {1, 2, 7.52, 0, 0, 0, 0, 0, 0, 0, 0};
+
+std::string EquilibriumExample() {
+    double fractions[3];
+    EquilibriumFractions(AirReactionNames, AirReactionMoles, 2000, 101.325, fractions);
+    return Value(fractions[0]) + "; " + Value(fractions[1]) + "; " + Value(fractions[2]);
+}
+std::string EquilibriumTemperatureExample() {
+    return Value(AdiabaticFlameTemperature(FlameNames, FlameMoles, 298.15, 101.325));
+}
+
 // How the temperature is found, said in full for the first of the four functions.
 #define KELVARAN_ROOT_METHOD                                                                                        \
     " <b>Method.</b> Between two ends of intervals the enthalpy is one polynomial expression whose slope is " \
@@ -108,6 +125,8 @@ const ArgumentNote ArgumentNotes[] = {
     {"enthalpy", "enthalpy in kJ/kg, heat of formation included, as <tt>Enthalpy</tt> and "
                  "<tt>MixEnthalpy</tt> give it"},
     {"entropy", "entropy in kJ/(kg\u00b7K), as <tt>Entropy</tt> and <tt>MixEntropy</tt> give it"},
+    {"moles", "a range or array constant of the same shape as <i>names</i>: the starting amounts, on any "
+              "scale, above 0 for the reactants and 0 for the species that may form; none negative"},
     {"pressure", "pressure in kPa, from " KELVARAN_TEXT(KELVARAN_LOWEST_PRESSURE) " to " KELVARAN_TEXT(
                      KELVARAN_HIGHEST_PRESSURE) "; 101.325 kPa is one standard atmosphere"},
 };
@@ -196,6 +215,42 @@ const FunctionNote FunctionNotes[] = {
      "MixTemperatureFromEntropy({\"N2\",\"O2\"}, {0.79,0.21}, MixEntropy({\"N2\",\"O2\"}, {0.79,0.21}, "
      "300, 100), 1000)",
      MixTemperatureFromEntropyExample},
+    {"Equilibrium", "mole fractions at chemical equilibrium", "mol/mol",
+     "An array of the shape of <i>names</i>: each name's amount at chemical equilibrium at the temperature "
+     "and pressure, as a fraction of all moles, condensed species included (as NASA's CEA prints them). "
+     "Entered as an array formula over as many cells as there are names (Excel 365 spills it by itself); one "
+     "cell shows the first name's fraction. The elements are those of the names with moles above 0, in "
+     "their proportions; every name is a species that may exist, and one that holds an element none of "
+     "them brings is 0. A name given twice shows its fraction at both places. "
+     "<b>Method.</b> The amounts minimise the Gibbs energy of the mixture under the element balances, by "
+     "the Newton iteration of Gordon and McBride (NASA RP-1311), on the same data as CEA: its unknowns are "
+     "a potential per element, the amount of each condensed species present and the logarithm of the "
+     "moles of gas, whatever the number of species; each gas follows from them, "
+     "ln n<sub>j</sub> = \u2212g\u00b0<sub>j</sub>/RT \u2212 ln(P/P\u00b0) + ln n + \u03a3 "
+     "a<sub>ij</sub>\u03c0<sub>i</sub>, with g\u00b0/RT from the polynomials in their dimensionless form, "
+     "h\u00b0/RT \u2212 s\u00b0/R. Steps are damped so that no amount falls below 0. A condensed species "
+     "is a pure phase of activity 1: it enters when it lowers the Gibbs energy and leaves when its amount "
+     "would fall below 0 (graphite in a rich mixture, liquid water below the dew point). The iteration "
+     "stops after a fixed number of steps; one that has not settled by then gives <tt>no convergence</tt>, "
+     "never a wrong number. On a table of 41 cases the fractions agree with CEA's within 3e-5 of "
+     "themselves, the smallest (below 1e-6) within 1e-12. <b>Standard state.</b> The Gibbs energies take "
+     "the data's standard state, P\u00b0 = 1 bar (100 kPa), as CEA does; <tt>Entropy</tt> and "
+     "<tt>MixEntropy</tt> refer the pressure to 101.325 kPa instead, so that the entropy they give a gas "
+     "at a pressure is higher by R ln(101.325/100), 0.109 J/(mol\u00b7K), than on the 1-bar scale. The "
+     "example heats air to "
+     "2000 K, where some nitric oxide forms.",
+     "Equilibrium({\"N2\";\"O2\";\"NO\"}, {0.79;0.21;0}, 2000, 101.325)", EquilibriumExample},
+    {"EquilibriumTemperature", "adiabatic flame temperature at chemical equilibrium", "K",
+     "The adiabatic flame temperature in K at constant pressure: the names with moles above 0, the "
+     "reactants, taken at the temperature and brought to chemical equilibrium among all the names at the "
+     "same enthalpy, dissociation included. It is found by the iteration of <tt>Equilibrium</tt> with the "
+     "logarithm of the temperature as one more unknown and the enthalpy balance as one more equation; the "
+     "flame stays where every gas of the list has data. <tt>Equilibrium</tt> at the temperature it gives "
+     "is the flame's composition. On the table of cases the flames agree with CEA's within 0.0002 K. The "
+     "example burns methane in air with the oxygen it needs.",
+     "EquilibriumTemperature({\"CH4\";\"O2\";\"N2\";\"CO2\";\"H2O\";\"CO\";\"H2\";\"OH\";\"H\";"
+     "\"O\";\"NO\"}, {1;2;7.52;0;0;0;0;0;0;0;0}, 298.15, 101.325)",
+     EquilibriumTemperatureExample},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
