@@ -205,6 +205,8 @@ void CheckRoundTrip(const FunctionBinding& forward, ArgumentValue* arguments, in
     Require(around.least - rounding <= value && value <= around.most + rounding,
             "the forward function gives the value back at the temperature found");
     arguments[valueAt].number = value;
+}
+
 // The starting amounts of an equilibrium as the fuzzer drew them, to check its answer.
 struct EquilibriumProblem {
     std::vector<std::string> names;
