@@ -78,9 +78,16 @@ def _name(value, what):
     return value
 
 
+# The types of most numbers given, checked by identity before the slower checks of the
+# abstract number classes (bool is a type of its own, so it is not among them).
+_PLAIN_REALS = frozenset((float, int))
+_STR = frozenset((str,))
+
+
 def _is_real(x):
     # numpy counts a timedelta64 among its integers; a duration is no temperature.
-    return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64))
+    return type(x) in _PLAIN_REALS or (
+        isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64)))
 
 
 def _not_real(what, value, *holding):
@@ -114,15 +121,19 @@ def _reals(value, what):
 
 
 def _names(value):
-    if isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable):
+    if type(value) is not list and type(value) is not tuple and (
+            isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable)):
         raise TypeError("names must be a sequence of names, not %s" % type(value).__name__)
     names = list(value)
-    for name in names:
-        _name(name, "every name")
+    if not _STR.issuperset(map(type, names)):
+        for name in names:
+            _name(name, "every name")
     return names
 
 
 def _fractions(value):
+    if (type(value) is list or type(value) is tuple) and _PLAIN_REALS.issuperset(map(type, value)):
+        return list(map(float, value))  # what the checks below give such a list
     if isinstance(value, np.ma.MaskedArray):
         raise TypeError("fractions cannot be a masked array: a mixture leaves no member out")
     if isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable):
@@ -142,6 +153,15 @@ def _evaluate(function, arguments, varying, errors):
     number: it is not spread into an array of the result's shape."""
     if errors not in ("raise", "nan"):
         raise ValueError('errors must be "raise" or "nan", not %r' % (errors,))
+    if _PLAIN_REALS.issuperset(map(type, varying.values())):
+        # Single numbers alone: what the broadcasting below makes of them, without it.
+        arguments = list(arguments)
+        for (place, _), value in varying.items():
+            arguments[place] = float(value)
+        value, failure = _kelvaran.evaluate(function, arguments, [], None, errors == "nan")
+        if failure is not None and (errors == "raise" or failure[2] == "NotFound"):
+            raise _ERRORS[failure[2]](failure[1], None)
+        return float(value)
     places = sorted(varying)
     converted = [_reals(varying[key], key[1]) for key in places]
     try:
@@ -185,6 +205,8 @@ def _whole_number(value, what):
 
 def _number(value, what):
     """One real number, for a function that gives an array."""
+    if type(value) is float:
+        return value
     if not _is_real(value):
         raise TypeError("%s must be a real number (bool excluded), not %s" % (what, type(value).__name__))
     return float(value)
