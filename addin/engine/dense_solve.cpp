@@ -27,6 +27,7 @@ int32_t SolveDense(DenseSystem* s, double* x) {
     // Gaussian elimination with row exchanges, column by column. A column without a pivot
     // above the threshold among the rows left is an unknown the equations leave free.
     int32_t pivotColumn[MaxDenseUnknowns];  // the unknown that row r determines
+    double inversePivot[MaxDenseUnknowns];  // 1 over its pivot
     int32_t rank = 0;
     for (int32_t k = 0; k < n && rank < n; ++k) {
         int32_t row = rank;
@@ -43,8 +44,9 @@ int32_t SolveDense(DenseSystem* s, double* x) {
             s->b[rank] = s->b[row], s->b[row] = t;
         }
         const double* pivot = s->a[rank];
+        inversePivot[rank] = 1 / pivot[k];  // one division per column, not one per row
         for (int32_t i = rank + 1; i < n; ++i) {
-            const double factor = s->a[i][k] / pivot[k];
+            const double factor = s->a[i][k] * inversePivot[rank];
             if (factor == 0) continue;
             for (int32_t j = k + 1; j < n; ++j) s->a[i][j] -= factor * pivot[j];
             s->b[i] -= factor * s->b[rank];
@@ -56,7 +58,7 @@ int32_t SolveDense(DenseSystem* s, double* x) {
         const int32_t k = pivotColumn[r];
         double sum = s->b[r];
         for (int32_t j = k + 1; j < n; ++j) sum -= s->a[r][j] * x[j];
-        x[k] = sum / s->a[r][k];
+        x[k] = sum * inversePivot[r];
     }
     for (int32_t j = 0; j < n; ++j) x[j] *= scale[j];
     return rank;
