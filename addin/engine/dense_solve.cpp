@@ -2,22 +2,32 @@
 
 #include <cmath>
 
+#include "float_bits.h"
+
 namespace {
 
-// Scaled pivots below this are rounding noise: after the scaling no entry exceeds 1.
+// Scaled pivots below this are rounding noise: after the scaling no entry exceeds 4.
 constexpr double FreeBelow = 1e-13;
+
+// 2^-floor(e/2) for x in [2^e, 2^(e+1)): x times its square lies in [1, 4).
+double RootScale(double x) {
+    const int32_t exponent = static_cast<int32_t>((BitsOf(x) >> 52) & 0x7FF) - 1023;
+    const int32_t half = exponent >= 0 ? exponent / 2 : -((1 - exponent) / 2);  // floor(exponent / 2)
+    return FromBits(static_cast<uint64_t>(1023 - half) << 52);
+}
 
 }  // namespace
 
 int32_t SolveDense(DenseSystem* s, double* x) {
     const int32_t n = s->size;
     // Symmetric scaling by each row's largest entry keeps the matrix symmetric and brings
-    // every row, a trace element's as a major one's, near 1.
+    // every row, a trace element's as a major one's, near 1. The factors are powers of 2,
+    // near the root of the largest entry's reciprocal: scaling by them is exact.
     double scale[MaxDenseUnknowns];
     for (int32_t i = 0; i < n; ++i) {
         double largest = 0;
         for (int32_t j = 0; j < n; ++j) largest = std::fabs(s->a[i][j]) > largest ? std::fabs(s->a[i][j]) : largest;
-        scale[i] = largest > 0 ? 1 / std::sqrt(largest) : 1;
+        scale[i] = largest > 0 ? RootScale(largest) : 1;
     }
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) s->a[i][j] *= scale[i] * scale[j];

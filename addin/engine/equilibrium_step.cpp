@@ -242,13 +242,15 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     double total = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) total += s->amount[k];
     for (int32_t c = 0; c < s->condensedCount; ++c) total += s->condensedAmount[c];
-    double change = Magnitude(dTotal);
+    // Dividing by the total keeps the order of the changes, so the largest is divided alone.
+    double largestGasChange = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) {
         const double before = s->amount[k];
         s->logAmount[k] += lambda * dLog[k];
         s->amount[k] = Exponential(s->logAmount[k]);
-        change = Larger(change, Larger(s->amount[k], before) * Magnitude(dLog[k]) / total);
+        largestGasChange = Larger(largestGasChange, Larger(s->amount[k], before) * Magnitude(dLog[k]));
     }
+    double change = Larger(Magnitude(dTotal), largestGasChange / total);
     bool held;
     change = Larger(change, UpdateCondensed(s, layout, x, lambda, total, &held));
     if (change > ScalingAbove) ScaleToElements(s);
