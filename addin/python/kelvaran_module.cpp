@@ -14,6 +14,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -66,6 +67,7 @@ std::string CodePageName(py::handle name) {
 // holds becomes what Excel hands for such a range, which the lists refuse for its length.
 XLOPER Column(const py::list& items, ExcelValues& values) {
     std::vector<XLOPER> cells;
+    cells.reserve(items.size());
     for (const py::handle item : items) {
         if (py::isinstance<py::str>(item)) {
             cells.push_back(values.Text(CodePageName(item)));
@@ -274,7 +276,8 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
 }
 
 // A function whose result is a row (Element, Substance) or an array (Equilibrium):
-// ("row", cells, row by row) or ("text", text, class name).
+// ("row", cells, row by row) or ("text", text, class name). The cells are a list, or a
+// float64 ndarray for a function whose array takes a list's shape (every cell a number).
 py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     Arguments arguments(function, given);
     XLOPER copy{};  // the result record and the cells of a row, copied before the next call
@@ -292,6 +295,7 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
             if (copy.xltype == xltypeMulti) {
                 cells.assign(copy.val.array.lparray,
                              copy.val.array.lparray + copy.val.array.rows * copy.val.array.columns);
+                texts.reserve(cells.size());
                 for (const XLOPER& cell : cells) texts.push_back(cell.xltype == xltypeStr ? CountedText(cell.val.str) : "");
             }
         }
@@ -299,6 +303,15 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     if (interrupted) throw py::error_already_set();
     if (copy.xltype != xltypeMulti) {
         return py::make_tuple("text", Utf8Of(texts.at(0)), FailureClassOf(*arguments.binding->record, texts.at(0)));
+    }
+    const FunctionRecord& record = *arguments.binding->record;
+    if (record.shapeOf >= 0 &&
+        std::all_of(cells.begin(), cells.end(), [](const XLOPER& cell) { return cell.xltype == xltypeNum; })) {
+        // An array of numbers, as Python gives it, without a list of floats on the way.
+        py::array_t<double> numbers(py::ssize_t(cells.size()));
+        double* out = numbers.mutable_data();
+        for (size_t k = 0; k < cells.size(); ++k) out[k] = cells[k].val.num;
+        return py::make_tuple("row", numbers);
     }
     py::list row;
     for (size_t k = 0; k < cells.size(); ++k) {

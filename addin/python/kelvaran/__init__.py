@@ -239,8 +239,8 @@ def _call(record, values, errors):
     result = _kelvaran.evaluate_row(excel, arguments)
     if result[0] == "text":
         raise _ERRORS[result[2]](result[1])
-    if excel in _ARRAYS:  # a number per cell of a list, which Python gives as a sequence
-        return np.array(result[1], dtype=np.float64)
+    if excel in _ARRAYS:  # a number per cell of a list: an ndarray already, unless a cell is not a number
+        return result[1] if type(result[1]) is np.ndarray else np.array(result[1], dtype=np.float64)
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
 
 
