@@ -244,8 +244,8 @@ bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, do
 // Calls the function once for every element of the shape, or once for the shape (): the
 // numbers that vary are float64 arrays of that shape, broadcast by their strides; masked,
 // when not None, is an array of bools of that shape, true where an element is not to be
-// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape and
-// the failure as (flat index, text, class name), or None.
+// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape (a
+// float for the shape ()) and the failure as (flat index, text, class name), or None.
 py::tuple Evaluate(const std::string& function, const py::list& given, const std::vector<py::ssize_t>& shape,
                    const py::object& masked, bool nanOnError) {
     Arguments arguments(function, given);
@@ -257,9 +257,12 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
         if (!mask.dtype().is(py::dtype::of<bool>())) throw py::type_error("the mask must be an array of bools");
         walk.Add(mask);
     }
-    py::array_t<double> out(shape);
-    double* values = out.mutable_data();
-    const py::ssize_t count = out.size();
+    // A single number comes back as a float: no array of shape () on the way.
+    const bool single = shape.empty();
+    double value = 0;
+    py::array_t<double> out = single ? py::array_t<double>() : py::array_t<double>(shape);
+    double* values = single ? &value : out.mutable_data();
+    const py::ssize_t count = single ? 1 : out.size();
     Failure failure;
     bool interrupted = false;
     {
@@ -270,8 +273,9 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
                       !EvaluateElements(arguments, walk, !masked.is_none(), values, count, nanOnError, interrupts, failure);
     }
     if (interrupted) throw py::error_already_set();
-    if (failure.index < 0) return py::make_tuple(out, py::none());
-    return py::make_tuple(out, py::make_tuple(failure.index, Utf8Of(failure.text),
+    const py::object result = single ? py::object(py::float_(value)) : py::object(out);
+    if (failure.index < 0) return py::make_tuple(result, py::none());
+    return py::make_tuple(result, py::make_tuple(failure.index, Utf8Of(failure.text),
                                               FailureClassOf(*arguments.binding->record, failure.text)));
 }
 
