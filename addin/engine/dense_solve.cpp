@@ -63,13 +63,16 @@ int32_t SolveDense(DenseSystem* s, double* x) {
         }
         pivotColumn[rank++] = k;
     }
-    for (int32_t j = 0; j < n; ++j) x[j] = 0;
+    // The unknowns found last are subtracted first: the one just found ends each sum, so
+    // that each row waits for one product, not for all of them.
+    double found[MaxDenseUnknowns];
+    for (int32_t j = 0; j < n; ++j) found[j] = 0;
     for (int32_t r = rank - 1; r >= 0; --r) {
         const int32_t k = pivotColumn[r];
         double sum = s->b[r];
-        for (int32_t j = k + 1; j < n; ++j) sum -= s->a[r][j] * x[j];
-        x[k] = sum * inversePivot[r];
+        for (int32_t j = n - 1; j > k; --j) sum -= s->a[r][j] * found[j];
+        found[k] = sum * inversePivot[r];
     }
-    for (int32_t j = 0; j < n; ++j) x[j] *= scale[j];
+    for (int32_t j = 0; j < n; ++j) x[j] = found[j] * scale[j];
     return rank;
 }

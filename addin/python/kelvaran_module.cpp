@@ -56,7 +56,9 @@ std::string CodePageName(py::handle name) {
         throw py::value_error("a name cannot be encoded: it holds a lone surrogate");
     }
     std::string bytes;
-    Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
+    // ASCII is its own Windows-1252, byte for byte.
+    if (PyUnicode_IS_ASCII(name.ptr())) bytes.assign(utf8, size_t(size));
+    else Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
     if (bytes.find('\0') != std::string::npos) throw py::value_error("a name cannot hold a NUL character");
     if (bytes.size() > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
     return bytes;
