@@ -20,6 +20,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "addin/data/substance_runs.h"
@@ -160,6 +161,18 @@ bool LockWorksheets(std::unique_lock<std::timed_mutex>& lock, Interrupts& interr
     return true;
 }
 
+// The function of that name. Python's lock is held, and the table is constant: each name
+// spelt as in the table is looked up once, as a call passes the same few names again and
+// again (a name in another letter case is looked up each time, so the memo stays small).
+const FunctionBinding* BindingNamed(const std::string& function) {
+    static std::unordered_map<std::string, const FunctionBinding*> known;
+    const auto found = known.find(function);
+    if (found != known.end()) return found->second;
+    const FunctionBinding* binding = FindFunction(function.c_str());
+    if (binding != nullptr && function == binding->record->name) known.emplace(function, binding);
+    return binding;
+}
+
 // The arguments of one function, converted once; the numbers that vary from element to
 // element are read from their arrays.
 struct Arguments {
@@ -170,7 +183,7 @@ struct Arguments {
     std::vector<size_t> varying;    // the argument of each of them
 
     Arguments(const std::string& function, const py::list& given) : fixed(given.size()) {
-        binding = FindFunction(function.c_str());
+        binding = BindingNamed(function);
         if (binding == nullptr) throw py::value_error("no worksheet function " + function);
         const ArgumentList registered = binding->record->arguments;
         if (static_cast<size_t>(registered.count) != given.size()) {
