@@ -148,14 +148,14 @@ def _fractions(value):
 
 
 def _evaluate(function, arguments, varying, errors):
-    """Calls the worksheet function with the arguments; varying maps an argument's place
-    to its temperatures or pressures, broadcast together. A number given once stays one
-    number: it is not spread into an array of the result's shape."""
+    """Calls the worksheet function with the arguments (a list of the caller's own, whose
+    places of numbers it fills); varying maps an argument's place to its temperatures or
+    pressures, broadcast together. A number given once stays one number: it is not spread
+    into an array of the result's shape."""
     if errors not in ("raise", "nan"):
         raise ValueError('errors must be "raise" or "nan", not %r' % (errors,))
     if _PLAIN_REALS.issuperset(map(type, varying.values())):
         # Single numbers alone: what the broadcasting below makes of them, without it.
-        arguments = list(arguments)
         for (place, _), value in varying.items():
             arguments[place] = float(value)
         value, failure = _kelvaran.evaluate(function, arguments, [], None, errors == "nan")
