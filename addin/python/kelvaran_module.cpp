@@ -343,6 +343,35 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     return py::make_tuple("row", row);
 }
 
+// Whether a list holds only what kelvaran's checks pass as it is, so that they can be
+// left out: every item a str itself (names), or a float or an int itself that a double
+// holds (numbers; bool is a type of its own). Anything else goes through the checks,
+// which give the messages.
+bool PlainNames(py::handle list) {
+    if (!PyList_CheckExact(list.ptr())) return false;
+    const Py_ssize_t count = PyList_GET_SIZE(list.ptr());
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        if (!PyUnicode_CheckExact(PyList_GET_ITEM(list.ptr(), i))) return false;
+    }
+    return true;
+}
+
+bool PlainNumbers(py::handle list) {
+    if (!PyList_CheckExact(list.ptr())) return false;
+    const Py_ssize_t count = PyList_GET_SIZE(list.ptr());
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* item = PyList_GET_ITEM(list.ptr(), i);
+        if (PyFloat_CheckExact(item)) continue;
+        if (!PyLong_CheckExact(item)) return false;
+        PyLong_AsDouble(item);  // beyond a double, float() raises; the checks say so
+        if (PyErr_Occurred()) {
+            PyErr_Clear();
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every substance in table order: (index, formula, common name, phase, weight, heat of
 // formation per unit mass, ((tmin, tmax), ...)).
 py::list Catalogue() {
@@ -422,6 +451,8 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("evaluate", &Evaluate, py::arg("function"), py::arg("arguments"), py::arg("shape"), py::arg("masked"),
                py::arg("nan_on_error"));
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
+    module.def("plain_names", &PlainNames, py::arg("names"));
+    module.def("plain_numbers", &PlainNumbers, py::arg("numbers"));
     module.def("catalogue", &Catalogue);
     module.def("functions", &Functions);
     module.def("function_messages", &FunctionMessages);

@@ -121,6 +121,8 @@ def _reals(value, what):
 
 
 def _names(value):
+    if _kelvaran.plain_names(value):  # a list of str: the list itself, which the call only reads
+        return value
     if type(value) is not list and type(value) is not tuple and (
             isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable)):
         raise TypeError("names must be a sequence of names, not %s" % type(value).__name__)
@@ -132,6 +134,8 @@ def _names(value):
 
 
 def _fractions(value):
+    if _kelvaran.plain_numbers(value):  # floats and ints: the list itself, which the call reads as float() does
+        return value
     if (type(value) is list or type(value) is tuple) and _PLAIN_REALS.issuperset(map(type, value)):
         return list(map(float, value))  # what the checks below give such a list
     if isinstance(value, np.ma.MaskedArray):
