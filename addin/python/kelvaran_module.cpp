@@ -275,9 +275,15 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
     // A single number comes back as a float: no array of shape () on the way.
     const bool single = shape.empty();
     double value = 0;
-    py::array_t<double> out = single ? py::array_t<double>() : py::array_t<double>(shape);
-    double* values = single ? &value : out.mutable_data();
-    const py::ssize_t count = single ? 1 : out.size();
+    py::object out;  // the array, made only for a shape with elements
+    double* values = &value;
+    py::ssize_t count = 1;
+    if (!single) {
+        py::array_t<double> array(shape);
+        values = array.mutable_data();
+        count = array.size();
+        out = std::move(array);
+    }
     Failure failure;
     bool interrupted = false;
     {
@@ -288,7 +294,7 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
                       !EvaluateElements(arguments, walk, !masked.is_none(), values, count, nanOnError, interrupts, failure);
     }
     if (interrupted) throw py::error_already_set();
-    const py::object result = single ? py::object(py::float_(value)) : py::object(out);
+    const py::object result = single ? py::object(py::float_(value)) : out;
     if (failure.index < 0) return py::make_tuple(result, py::none());
     return py::make_tuple(result, py::make_tuple(failure.index, Utf8Of(failure.text),
                                               FailureClassOf(*arguments.binding->record, failure.text)));
