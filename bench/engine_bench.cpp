@@ -189,8 +189,10 @@ void TwelveGasEntropyOverAHundredThousandTemperatures(benchmark::State& state) {
 BENCHMARK(TwelveGasEntropyOverAHundredThousandTemperatures)->Unit(benchmark::kMillisecond);
 
 // Methane burnt in air at phi 1 and 1 atm among 17 species, as bench/cea_bench.py gives
-// it to NASA's CEA: each call resolves the names, builds the system and solves from the
-// start. The flame's composition at 2000 K, and its adiabatic temperature from 298.15 K.
+// it to NASA's CEA: each call builds the system and solves from the start; the names'
+// lookups are those remembered from the call before (remembered_lookups.h), as CEA's warm
+// call keeps the species it read. The flame's composition at 2000 K, and its adiabatic
+// temperature from 298.15 K.
 const char* const MethaneAirNames[] = {"CH4", "CO2", "H2O", "N2", "O2", "CO",  "H2",  "OH",  "H",  "O",
                                        "NO",  "N",   "Ar",  "HO2", "NO2", "N2O", "HCO", nullptr};
 const double MethaneAirMoles[] = {1, 0, 0, 7.4556, 2, 0, 0, 0, 0, 0, 0, 0, 0.0892, 0, 0, 0, 0};
@@ -211,8 +213,9 @@ void MethaneAirFlameTemperature(benchmark::State& state) {
 }
 BENCHMARK(MethaneAirFlameTemperature)->Unit(benchmark::kMicrosecond);
 
-// The parts of both: the 17 names looked up, and the system built from them (the lookups
-// included); the rest of a call is the Newton iteration.
+// The parts of both: the 17 names looked up afresh, which the first call on a list pays,
+// and the system built from them with the lookups remembered; the rest of a call is the
+// Newton iteration.
 void MethaneAirNameLookups(benchmark::State& state) {
     SpeciesMatches matches;
     for (auto _ : state) {

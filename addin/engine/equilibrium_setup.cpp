@@ -46,13 +46,14 @@ void StartIteration(EquilibriumIteration* s) {
 bool EvaluateAt(EquilibriumIteration* s, double temperature, int32_t* member) {
     s->temperature = temperature;
     s->logTemperature = NaturalLog(temperature);
+    const TemperaturePowers powers = PowersOf(temperature, s->logTemperature);
     for (int32_t k = 0; k < s->gasCount; ++k) {
         const SpeciesInterval* r = IntervalOf(SpeciesOf(*s, s->gas[k]).records, temperature);
         if (r == nullptr) {
             *member = s->gas[k];
             return false;
         }
-        const StandardTerms t = RecordStandardTerms(*r, temperature, s->logTemperature);
+        const StandardTerms t = RecordStandardTerms(*r, powers);
         s->gibbs[k] = t.enthalpy - t.entropy;
         s->enthalpy[k] = t.enthalpy;
         s->heat[k] = t.specificHeat;
@@ -65,7 +66,7 @@ bool EvaluateAt(EquilibriumIteration* s, double temperature, int32_t* member) {
             s->condensedAmount[c] = 0;
             continue;
         }
-        const StandardTerms t = RecordStandardTerms(*r, temperature, s->logTemperature);
+        const StandardTerms t = RecordStandardTerms(*r, powers);
         s->condensedGibbs[c] = t.enthalpy - t.entropy;
         s->condensedEnthalpy[c] = t.enthalpy;
         s->condensedHeat[c] = t.specificHeat;

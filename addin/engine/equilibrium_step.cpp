@@ -39,18 +39,20 @@ Layout LayOut(const EquilibriumIteration& s) {
     return layout;
 }
 
-// The missing moles of each element, and the largest as a fraction of the largest
-// element's moles (electrons may balance to 0).
-double ElementResidual(const EquilibriumIteration& s, double* residual) {
+// The missing moles of each element, in three parts: the element moles (returning the
+// largest), less the gases' atoms, which Assemble takes away as it goes, less the present
+// condensed species' atoms (returning the largest missing as a fraction of the largest
+// element's moles; electrons may balance to 0).
+double StartResidual(const EquilibriumIteration& s, double* residual) {
     double scale = 0;
     for (int32_t e = 0; e < s.elements; ++e) {
         residual[e] = s.system->elementMoles[e];
         scale = Larger(scale, Magnitude(residual[e]));
     }
-    for (int32_t k = 0; k < s.gasCount; ++k) {
-        const SystemSpecies& sp = SpeciesOf(s, s.gas[k]);
-        for (int32_t p = 0; p < sp.places; ++p) residual[sp.column[p]] -= sp.atoms[p] * s.amount[k];
-    }
+    return scale;
+}
+
+double FinishResidual(const EquilibriumIteration& s, double* residual, double scale) {
     for (int32_t c = 0; c < s.condensedCount; ++c) {
         if (!s.present[c]) continue;
         const SystemSpecies& sp = SpeciesOf(s, s.condensed[c]);
@@ -61,12 +63,23 @@ double ElementResidual(const EquilibriumIteration& s, double* residual) {
     return worst / scale;
 }
 
+double ElementResidual(const EquilibriumIteration& s, double* residual) {
+    const double scale = StartResidual(s, residual);
+    for (int32_t k = 0; k < s.gasCount; ++k) {
+        const SystemSpecies& sp = SpeciesOf(s, s.gas[k]);
+        for (int32_t p = 0; p < sp.places; ++p) residual[sp.column[p]] -= sp.atoms[p] * s.amount[k];
+    }
+    return FinishResidual(s, residual, scale);
+}
+
 // The reduced Newton equations (Gordon and McBride): one row per element balance, per
 // present condensed species, for the gas total and, adiabatic, for the enthalpy. mu
 // holds each gas's chemical potential over RT. The matrix is symmetric: the element
-// block is summed whole, the columns beyond it are mirrored.
-void Assemble(const EquilibriumIteration& s, const Layout& layout, const double* mu, const double* residual,
-              DenseSystem* m) {
+// block is summed whole, the columns beyond it are mirrored. The element residual
+// (ElementResidual) comes along in residual, from the same products; returns its largest.
+double Assemble(const EquilibriumIteration& s, const Layout& layout, const double* mu, double* residual,
+                DenseSystem* m) {
+    const double scale = StartResidual(s, residual);
     m->size = layout.size;
     for (int32_t i = 0; i < layout.size; ++i) {
         m->b[i] = 0;
@@ -84,6 +97,7 @@ void Assemble(const EquilibriumIteration& s, const Layout& layout, const double*
             for (int32_t q = 0; q < sp.places; ++q) m->a[i][sp.column[q]] += an * sp.atoms[q];
             m->a[i][n] += an;
             m->b[i] += an * mu[k];
+            residual[i] -= an;
             if (t >= 0) m->a[i][t] += an * h;
         }
         m->b[n] += amount * mu[k];
@@ -91,6 +105,7 @@ void Assemble(const EquilibriumIteration& s, const Layout& layout, const double*
         heatSum += amount * (s.heat[k] + h * h);
         enthalpyMu += amount * h * (mu[k] - 1);
     }
+    const double balance = FinishResidual(s, residual, scale);
     for (int32_t e = 0; e < s.elements; ++e) m->b[e] += residual[e];
     for (int32_t c = 0; c < s.condensedCount; ++c) {
         const int32_t r = layout.condensed[c];
@@ -111,6 +126,7 @@ void Assemble(const EquilibriumIteration& s, const Layout& layout, const double*
     for (int32_t i = 0; i < layout.size; ++i) {
         for (int32_t j = Larger(i + 1, s.elements); j < layout.size; ++j) m->a[j][i] = m->a[i][j];
     }
+    return balance;
 }
 
 // Solves the equations into x, the element potentials in its first places. Near the
@@ -219,10 +235,9 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     double mu[MaxEquilibriumSpecies];
     for (int32_t k = 0; k < s->gasCount; ++k) mu[k] = s->gibbs[k] + s->logPressure + s->logAmount[k] - s->logTotal;
     double residual[MaxEquilibriumElements];
-    const double balance = ElementResidual(*s, residual);
     const Layout layout = LayOut(*s);
     DenseSystem m;
-    Assemble(*s, layout, mu, residual, &m);
+    const double balance = Assemble(*s, layout, mu, residual, &m);
     double x[MaxDenseUnknowns];
     Solve(s, &m, x);
     const double dTotal = layout.total >= 0 ? x[layout.total] : 0;
@@ -242,13 +257,15 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     double total = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) total += s->amount[k];
     for (int32_t c = 0; c < s->condensedCount; ++c) total += s->condensedAmount[c];
-    double change = Magnitude(dTotal);
+    // Dividing by the total keeps the order of the changes, so the largest is divided alone.
+    double largestGasChange = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) {
         const double before = s->amount[k];
         s->logAmount[k] += lambda * dLog[k];
         s->amount[k] = Exponential(s->logAmount[k]);
-        change = Larger(change, Larger(s->amount[k], before) * Magnitude(dLog[k]) / total);
+        largestGasChange = Larger(largestGasChange, Larger(s->amount[k], before) * Magnitude(dLog[k]));
     }
+    double change = Larger(Magnitude(dTotal), largestGasChange / total);
     bool held;
     change = Larger(change, UpdateCondensed(s, layout, x, lambda, total, &held));
     if (change > ScalingAbove) ScaleToElements(s);

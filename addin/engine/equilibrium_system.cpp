@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine_status.h"
+#include "remembered_lookups.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int32_t BuildEquilibriumSystem(const char* const* names, const double* moles, Eq
     for (int32_t i = 0; i < count; ++i) {
         SpeciesMatches beyond;  // a name past the capacity is still looked up
         SpeciesMatches* matches = i < MaxEquilibriumSpecies ? &system->species[i].records : &beyond;
-        ResolveSpecies(names[i], matches);
+        ResolveSpeciesAt(i, names[i], matches);
         if (matches->count == 0) return Fail(StatusNotFound, i, member);
     }
     if (count > MaxEquilibriumSpecies) return Fail(StatusTooManySpecies, MaxEquilibriumSpecies, member);

@@ -14,11 +14,13 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "addin/data/substance_runs.h"
@@ -55,7 +57,9 @@ std::string CodePageName(py::handle name) {
         throw py::value_error("a name cannot be encoded: it holds a lone surrogate");
     }
     std::string bytes;
-    Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
+    // ASCII is its own Windows-1252, byte for byte.
+    if (PyUnicode_IS_ASCII(name.ptr())) bytes.assign(utf8, size_t(size));
+    else Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
     if (bytes.find('\0') != std::string::npos) throw py::value_error("a name cannot hold a NUL character");
     if (bytes.size() > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
     return bytes;
@@ -66,6 +70,7 @@ std::string CodePageName(py::handle name) {
 // holds becomes what Excel hands for such a range, which the lists refuse for its length.
 XLOPER Column(const py::list& items, ExcelValues& values) {
     std::vector<XLOPER> cells;
+    cells.reserve(items.size());
     for (const py::handle item : items) {
         if (py::isinstance<py::str>(item)) {
             cells.push_back(values.Text(CodePageName(item)));
@@ -156,6 +161,18 @@ bool LockWorksheets(std::unique_lock<std::timed_mutex>& lock, Interrupts& interr
     return true;
 }
 
+// The function of that name. Python's lock is held, and the table is constant: each name
+// spelt as in the table is looked up once, as a call passes the same few names again and
+// again (a name in another letter case is looked up each time, so the memo stays small).
+const FunctionBinding* BindingNamed(const std::string& function) {
+    static std::unordered_map<std::string, const FunctionBinding*> known;
+    const auto found = known.find(function);
+    if (found != known.end()) return found->second;
+    const FunctionBinding* binding = FindFunction(function.c_str());
+    if (binding != nullptr && function == binding->record->name) known.emplace(function, binding);
+    return binding;
+}
+
 // The arguments of one function, converted once; the numbers that vary from element to
 // element are read from their arrays.
 struct Arguments {
@@ -166,7 +183,7 @@ struct Arguments {
     std::vector<size_t> varying;    // the argument of each of them
 
     Arguments(const std::string& function, const py::list& given) : fixed(given.size()) {
-        binding = FindFunction(function.c_str());
+        binding = BindingNamed(function);
         if (binding == nullptr) throw py::value_error("no worksheet function " + function);
         const ArgumentList registered = binding->record->arguments;
         if (static_cast<size_t>(registered.count) != given.size()) {
@@ -242,8 +259,8 @@ bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, do
 // Calls the function once for every element of the shape, or once for the shape (): the
 // numbers that vary are float64 arrays of that shape, broadcast by their strides; masked,
 // when not None, is an array of bools of that shape, true where an element is not to be
-// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape and
-// the failure as (flat index, text, class name), or None.
+// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape (a
+// float for the shape ()) and the failure as (flat index, text, class name), or None.
 py::tuple Evaluate(const std::string& function, const py::list& given, const std::vector<py::ssize_t>& shape,
                    const py::object& masked, bool nanOnError) {
     Arguments arguments(function, given);
@@ -255,9 +272,18 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
         if (!mask.dtype().is(py::dtype::of<bool>())) throw py::type_error("the mask must be an array of bools");
         walk.Add(mask);
     }
-    py::array_t<double> out(shape);
-    double* values = out.mutable_data();
-    const py::ssize_t count = out.size();
+    // A single number comes back as a float: no array of shape () on the way.
+    const bool single = shape.empty();
+    double value = 0;
+    py::object out;  // the array, made only for a shape with elements
+    double* values = &value;
+    py::ssize_t count = 1;
+    if (!single) {
+        py::array_t<double> array(shape);
+        values = array.mutable_data();
+        count = array.size();
+        out = std::move(array);
+    }
     Failure failure;
     bool interrupted = false;
     {
@@ -268,13 +294,15 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
                       !EvaluateElements(arguments, walk, !masked.is_none(), values, count, nanOnError, interrupts, failure);
     }
     if (interrupted) throw py::error_already_set();
-    if (failure.index < 0) return py::make_tuple(out, py::none());
-    return py::make_tuple(out, py::make_tuple(failure.index, Utf8Of(failure.text),
+    const py::object result = single ? py::object(py::float_(value)) : out;
+    if (failure.index < 0) return py::make_tuple(result, py::none());
+    return py::make_tuple(result, py::make_tuple(failure.index, Utf8Of(failure.text),
                                               FailureClassOf(*arguments.binding->record, failure.text)));
 }
 
 // A function whose result is a row (Element, Substance) or an array (Equilibrium):
-// ("row", cells, row by row) or ("text", text, class name).
+// ("row", cells, row by row) or ("text", text, class name). The cells are a list, or a
+// float64 ndarray for a function whose array takes a list's shape (every cell a number).
 py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     Arguments arguments(function, given);
     XLOPER copy{};  // the result record and the cells of a row, copied before the next call
@@ -292,6 +320,7 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
             if (copy.xltype == xltypeMulti) {
                 cells.assign(copy.val.array.lparray,
                              copy.val.array.lparray + copy.val.array.rows * copy.val.array.columns);
+                texts.reserve(cells.size());
                 for (const XLOPER& cell : cells) texts.push_back(cell.xltype == xltypeStr ? CountedText(cell.val.str) : "");
             }
         }
@@ -299,6 +328,15 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
     if (interrupted) throw py::error_already_set();
     if (copy.xltype != xltypeMulti) {
         return py::make_tuple("text", Utf8Of(texts.at(0)), FailureClassOf(*arguments.binding->record, texts.at(0)));
+    }
+    const FunctionRecord& record = *arguments.binding->record;
+    if (record.shapeOf >= 0 &&
+        std::all_of(cells.begin(), cells.end(), [](const XLOPER& cell) { return cell.xltype == xltypeNum; })) {
+        // An array of numbers, as Python gives it, without a list of floats on the way.
+        py::array_t<double> numbers(py::ssize_t(cells.size()));
+        double* out = numbers.mutable_data();
+        for (size_t k = 0; k < cells.size(); ++k) out[k] = cells[k].val.num;
+        return py::make_tuple("row", numbers);
     }
     py::list row;
     for (size_t k = 0; k < cells.size(); ++k) {
@@ -309,6 +347,35 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
         }
     }
     return py::make_tuple("row", row);
+}
+
+// Whether a list holds only what kelvaran's checks pass as it is, so that they can be
+// left out: every item a str itself (names), or a float or an int itself that a double
+// holds (numbers; bool is a type of its own). Anything else goes through the checks,
+// which give the messages.
+bool PlainNames(py::handle list) {
+    if (!PyList_CheckExact(list.ptr())) return false;
+    const Py_ssize_t count = PyList_GET_SIZE(list.ptr());
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        if (!PyUnicode_CheckExact(PyList_GET_ITEM(list.ptr(), i))) return false;
+    }
+    return true;
+}
+
+bool PlainNumbers(py::handle list) {
+    if (!PyList_CheckExact(list.ptr())) return false;
+    const Py_ssize_t count = PyList_GET_SIZE(list.ptr());
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* item = PyList_GET_ITEM(list.ptr(), i);
+        if (PyFloat_CheckExact(item)) continue;
+        if (!PyLong_CheckExact(item)) return false;
+        PyLong_AsDouble(item);  // beyond a double, float() raises; the checks say so
+        if (PyErr_Occurred()) {
+            PyErr_Clear();
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every substance in table order: (index, formula, common name, phase, weight, heat of
@@ -390,6 +457,8 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("evaluate", &Evaluate, py::arg("function"), py::arg("arguments"), py::arg("shape"), py::arg("masked"),
                py::arg("nan_on_error"));
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
+    module.def("plain_names", &PlainNames, py::arg("names"));
+    module.def("plain_numbers", &PlainNumbers, py::arg("numbers"));
     module.def("catalogue", &Catalogue);
     module.def("functions", &Functions);
     module.def("function_messages", &FunctionMessages);

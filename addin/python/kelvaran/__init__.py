@@ -78,9 +78,16 @@ def _name(value, what):
     return value
 
 
+# The types of most numbers given, checked by identity before the slower checks of the
+# abstract number classes (bool is a type of its own, so it is not among them).
+_PLAIN_REALS = frozenset((float, int))
+_STR = frozenset((str,))
+
+
 def _is_real(x):
     # numpy counts a timedelta64 among its integers; a duration is no temperature.
-    return isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64))
+    return type(x) in _PLAIN_REALS or (
+        isinstance(x, numbers.Real) and not isinstance(x, (bool, np.bool_, np.timedelta64)))
 
 
 def _not_real(what, value, *holding):
@@ -114,15 +121,23 @@ def _reals(value, what):
 
 
 def _names(value):
-    if isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable):
+    if _kelvaran.plain_names(value):  # a list of str: the list itself, which the call only reads
+        return value
+    if type(value) is not list and type(value) is not tuple and (
+            isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable)):
         raise TypeError("names must be a sequence of names, not %s" % type(value).__name__)
     names = list(value)
-    for name in names:
-        _name(name, "every name")
+    if not _STR.issuperset(map(type, names)):
+        for name in names:
+            _name(name, "every name")
     return names
 
 
 def _fractions(value):
+    if _kelvaran.plain_numbers(value):  # floats and ints: the list itself, which the call reads as float() does
+        return value
+    if (type(value) is list or type(value) is tuple) and _PLAIN_REALS.issuperset(map(type, value)):
+        return list(map(float, value))  # what the checks below give such a list
     if isinstance(value, np.ma.MaskedArray):
         raise TypeError("fractions cannot be a masked array: a mixture leaves no member out")
     if isinstance(value, (str, bytes)) or not isinstance(value, collections.abc.Iterable):
@@ -137,11 +152,20 @@ def _fractions(value):
 
 
 def _evaluate(function, arguments, varying, errors):
-    """Calls the worksheet function with the arguments; varying maps an argument's place
-    to its temperatures or pressures, broadcast together. A number given once stays one
-    number: it is not spread into an array of the result's shape."""
+    """Calls the worksheet function with the arguments (a list of the caller's own, whose
+    places of numbers it fills); varying maps an argument's place to its temperatures or
+    pressures, broadcast together. A number given once stays one number: it is not spread
+    into an array of the result's shape."""
     if errors not in ("raise", "nan"):
         raise ValueError('errors must be "raise" or "nan", not %r' % (errors,))
+    if _PLAIN_REALS.issuperset(map(type, varying.values())):
+        # Single numbers alone: what the broadcasting below makes of them, without it.
+        for (place, _), value in varying.items():
+            arguments[place] = float(value)
+        value, failure = _kelvaran.evaluate(function, arguments, [], None, errors == "nan")
+        if failure is not None and (errors == "raise" or failure[2] == "NotFound"):
+            raise _ERRORS[failure[2]](failure[1], None)
+        return float(value)
     places = sorted(varying)
     converted = [_reals(varying[key], key[1]) for key in places]
     try:
@@ -185,6 +209,8 @@ def _whole_number(value, what):
 
 def _number(value, what):
     """One real number, for a function that gives an array."""
+    if type(value) is float:
+        return value
     if not _is_real(value):
         raise TypeError("%s must be a real number (bool excluded), not %s" % (what, type(value).__name__))
     return float(value)
@@ -217,8 +243,8 @@ def _call(record, values, errors):
     result = _kelvaran.evaluate_row(excel, arguments)
     if result[0] == "text":
         raise _ERRORS[result[2]](result[1])
-    if excel in _ARRAYS:  # a number per cell of a list, which Python gives as a sequence
-        return np.array(result[1], dtype=np.float64)
+    if excel in _ARRAYS:  # a number per cell of a list: an ndarray already, unless a cell is not a number
+        return result[1] if type(result[1]) is np.ndarray else np.array(result[1], dtype=np.float64)
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
 
 

@@ -137,6 +137,7 @@ BAD_INPUT = [
      "every fraction must be a real number (bool excluded), not Decimal"),
     (lambda: k.mixture_weight(["N2", "O2"], [True, 1]), TypeError,
      "every fraction must be a real number (bool excluded), not bool"),
+    (lambda: k.mixture_weight(["N2", "O2"], [1, 10**400]), OverflowError, "int too large to convert to float"),
     (lambda: k.mixture_weight(["N2", "O2"], [1, 1j]), TypeError,
      "every fraction must be a real number (bool excluded), not complex"),
     (lambda: k.mixture_weight(["N2", "O2"], np.array([1, 1j])), TypeError,
@@ -347,6 +348,12 @@ class Equilibrium(unittest.TestCase):
         self.assertAlmostEqual(x.sum(), 1, delta=1e-12)
         self.assertEqual(x.tolist(), k.equilibrium(*self.AIR, 3000, P=k.REFERENCE_PRESSURE).tolist())
         self.assertEqual(k.equilibrium(*self.AIR, np.float64(3000), 101.325).tolist(), x.tolist())
+        # However the lists come, the same bits: ints or floats, in lists, tuples or arrays.
+        names, moles = self.AIR[0], [79, 21, 0, 0, 0]
+        floats = k.equilibrium(names, [float(m) for m in moles], 3000).tolist()
+        for given_names, given_moles in [(names, moles), (tuple(names), tuple(moles)), (names, np.array(moles)),
+                                         (names, [np.float64(m) for m in moles]), (names, [1.0 * m for m in moles])]:
+            self.assertEqual(k.equilibrium(given_names, given_moles, 3000).tolist(), floats)
         reversed_ = k.equilibrium(self.AIR[0][::-1], self.AIR[1][::-1], 3000)
         self.assertTrue(np.allclose(reversed_[::-1], x, rtol=1e-12, atol=1e-300))
         flame = k.equilibrium_temperature(*self.AIR, [300, 1000], errors="nan")
