@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -50,21 +51,32 @@ py::str Utf8Of(const std::string& windows1252) {
 }
 
 // A name as Excel hands it to a text argument: Windows-1252, "?" for what the code page
-// lacks, at most 255 characters. What no cell can hold is a ValueError.
-std::string CodePageName(py::handle name) {
+// lacks, at most 255 characters, appended to bytes as its length, its bytes and a NUL.
+// What no cell can hold is a ValueError.
+void AppendCodePageName(py::handle name, std::string& bytes) {
     Py_ssize_t size = 0;
     const char* utf8 = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
     if (utf8 == nullptr) {
         PyErr_Clear();
         throw py::value_error("a name cannot be encoded: it holds a lone surrogate");
     }
-    std::string bytes;
+    const size_t start = bytes.size();
+    bytes.push_back('\0');
     // ASCII is its own Windows-1252, byte for byte.
-    if (PyUnicode_IS_ASCII(name.ptr())) bytes.assign(utf8, size_t(size));
-    else Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
-    if (bytes.find('\0') != std::string::npos) throw py::value_error("a name cannot hold a NUL character");
-    if (bytes.size() > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
-    return bytes;
+    if (PyUnicode_IS_ASCII(name.ptr())) {
+        bytes.append(utf8, size_t(size));
+    } else {
+        std::string converted;
+        Utf8ToWindows1252(std::string(utf8, size_t(size)), &converted);
+        bytes += converted;
+    }
+    const size_t length = bytes.size() - start - 1;
+    if (std::memchr(bytes.data() + start + 1, '\0', length) != nullptr) {
+        throw py::value_error("a name cannot hold a NUL character");
+    }
+    if (length > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
+    bytes[start] = static_cast<char>(length);
+    bytes.push_back('\0');
 }
 
 // The names and the lists of one call's arguments as Excel hands them: a name as a
@@ -84,7 +96,7 @@ public:
     }
 
     void AddName(size_t argument, py::handle name) {
-        AddBytes(CodePageName(name));
+        AppendCodePageName(name, bytes_);
         entries_.push_back({argument, NameEntry});
     }
 
@@ -92,8 +104,10 @@ public:
         const size_t first = cells_.size();
         for (const py::handle item : items) {
             if (py::isinstance<py::str>(item)) {
-                AddBytes(CodePageName(item));
+                AppendCodePageName(item, bytes_);
                 cells_.push_back(ExcelValues::Typed(xltypeStr));
+            } else if (PyFloat_CheckExact(item.ptr())) {
+                cells_.push_back(ExcelValues::Number(PyFloat_AS_DOUBLE(item.ptr())));
             } else {
                 cells_.push_back(ExcelValues::Number(item.cast<double>()));
             }
@@ -149,12 +163,6 @@ private:
         size_t argument;
         size_t cells;  // a list's, or NameEntry
     };
-
-    void AddBytes(const std::string& bytes) {  // at most MaxCountedLength of them
-        bytes_.push_back(static_cast<char>(bytes.size()));
-        bytes_.append(bytes);
-        bytes_.push_back('\0');
-    }
 
     std::vector<Entry> entries_;
     std::vector<XLOPER> cells_;
