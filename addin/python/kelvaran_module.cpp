@@ -4,7 +4,8 @@
 // the lists read and looked up once, then each element as the export evaluates it), or,
 // for a function without one, by its export at every element. So results and texts are
 // the cell's to the last bit. Sequences arrive as the arrays that Excel's xlCoerce makes
-// of a range, answered by the array host.
+// of a range, answered by the array host. A call whose values need no conversion by
+// kelvaran's checks (evaluate_plain) skips them, and Python's work with them.
 //
 // The worksheet functions keep their outcome in process-wide records (EngineStatus, the
 // result records), so one call runs at a time: each takes a lock after letting go of
@@ -149,7 +150,7 @@ public:
 
     // Lets go of the storage of a long list once its call is done.
     void Trim() {
-        if (cells_.capacity() > KeptCells) {
+        if (cells_.capacity() > KeptCells || bytes_.capacity() > KeptBytes) {
             Clear();
             cells_.shrink_to_fit();
             bytes_.shrink_to_fit();
@@ -159,6 +160,7 @@ public:
 private:
     static constexpr size_t NameEntry = SIZE_MAX;
     static constexpr size_t KeptCells = 4096;
+    static constexpr size_t KeptBytes = 65536;
     struct Entry {
         size_t argument;
         size_t cells;  // a list's, or NameEntry
