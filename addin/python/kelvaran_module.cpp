@@ -4,7 +4,8 @@
 // the lists read and looked up once, then each element as the export evaluates it), or,
 // for a function without one, by its export at every element. So results and texts are
 // the cell's to the last bit. Sequences arrive as the arrays that Excel's xlCoerce makes
-// of a range, answered by the array host.
+// of a range, answered by the array host. A call whose values need no conversion by
+// kelvaran's checks (evaluate_plain) skips them, and Python's work with them.
 //
 // The worksheet functions keep their outcome in process-wide records (EngineStatus, the
 // result records), so one call runs at a time: each takes a lock after letting go of
@@ -15,10 +16,13 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,40 +52,155 @@ py::str Utf8Of(const std::string& windows1252) {
 }
 
 // A name as Excel hands it to a text argument: Windows-1252, "?" for what the code page
-// lacks, at most 255 characters. What no cell can hold is a ValueError.
-std::string CodePageName(py::handle name) {
+// lacks, at most 255 characters, appended to bytes as its length, its bytes and a NUL.
+// What no cell can hold is a ValueError.
+void AppendCodePageName(py::handle name, std::string& bytes) {
     Py_ssize_t size = 0;
     const char* utf8 = PyUnicode_AsUTF8AndSize(name.ptr(), &size);
     if (utf8 == nullptr) {
         PyErr_Clear();
         throw py::value_error("a name cannot be encoded: it holds a lone surrogate");
     }
-    std::string bytes;
+    const size_t start = bytes.size();
+    bytes.push_back('\0');
     // ASCII is its own Windows-1252, byte for byte.
-    if (PyUnicode_IS_ASCII(name.ptr())) bytes.assign(utf8, size_t(size));
-    else Utf8ToWindows1252(std::string(utf8, size_t(size)), &bytes);
-    if (bytes.find('\0') != std::string::npos) throw py::value_error("a name cannot hold a NUL character");
-    if (bytes.size() > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
-    return bytes;
+    if (PyUnicode_IS_ASCII(name.ptr())) {
+        bytes.append(utf8, size_t(size));
+    } else {
+        std::string converted;
+        Utf8ToWindows1252(std::string(utf8, size_t(size)), &converted);
+        bytes += converted;
+    }
+    const size_t length = bytes.size() - start - 1;
+    if (std::memchr(bytes.data() + start + 1, '\0', length) != nullptr) {
+        throw py::value_error("a name cannot hold a NUL character");
+    }
+    if (length > MaxCountedLength) throw py::value_error("a name is at most 255 characters long");
+    bytes[start] = static_cast<char>(length);
+    bytes.push_back('\0');
 }
 
-// A sequence as a column of cells, the form of a range of one column. An empty sequence
-// is one empty cell, as a range cannot be empty; one longer than a column of an array
-// holds becomes what Excel hands for such a range, which the lists refuse for its length.
-XLOPER Column(const py::list& items, ExcelValues& values) {
-    std::vector<XLOPER> cells;
-    cells.reserve(items.size());
-    for (const py::handle item : items) {
-        if (py::isinstance<py::str>(item)) {
-            cells.push_back(values.Text(CodePageName(item)));
-        } else {
-            cells.push_back(ExcelValues::Number(item.cast<double>()));
+// The names and the lists of one call's arguments as Excel hands them: a name as a
+// zero-terminated text; a sequence as a column of cells, the form of a range of one
+// column. An empty sequence is one empty cell, as a range cannot be empty; one longer than
+// a column of an array holds becomes what Excel hands for such a range, which the lists
+// refuse for its length. Each thread keeps its cells from call to call (CallCellsLease),
+// so that a call allocates nothing once they have grown to its size; the pointers into
+// them are set by Finish, once every argument is in.
+class CallCells {
+public:
+    void Clear() {
+        entries_.clear();
+        cells_.clear();
+        bytes_.clear();
+        lists_.clear();
+    }
+
+    void AddName(size_t argument, py::handle name) {
+        AppendCodePageName(name, bytes_);
+        entries_.push_back({argument, NameEntry});
+    }
+
+    void AddList(size_t argument, const py::list& items) {
+        const size_t first = cells_.size();
+        for (const py::handle item : items) {
+            if (py::isinstance<py::str>(item)) {
+                AppendCodePageName(item, bytes_);
+                cells_.push_back(ExcelValues::Typed(xltypeStr));
+            } else if (PyFloat_CheckExact(item.ptr())) {
+                cells_.push_back(ExcelValues::Number(PyFloat_AS_DOUBLE(item.ptr())));
+            } else {
+                cells_.push_back(ExcelValues::Number(item.cast<double>()));
+            }
+        }
+        if (cells_.size() == first) cells_.push_back(ExcelValues::Typed(xltypeNil));
+        entries_.push_back({argument, cells_.size() - first});
+    }
+
+    // Points the arguments' texts and lists into the cells, in the order they came.
+    void Finish(ArgumentValue* arguments) {
+        const char* text = bytes_.data();  // each text: its length, its bytes, a NUL
+        const auto nextText = [&text]() {
+            const char* counted = text;
+            text += static_cast<unsigned char>(counted[0]) + 2;
+            return counted;
+        };
+        XLOPER* cell = cells_.data();
+        lists_.reserve(entries_.size());
+        for (const Entry& entry : entries_) {
+            if (entry.cells == NameEntry) {
+                arguments[entry.argument].text = nextText() + 1;
+                continue;
+            }
+            const int64_t rows = int64_t(entry.cells);
+            XLOPER list = ExcelValues::RangeBeyondArrays(rows, 1);
+            if (rows <= UINT16_MAX) {
+                list = ExcelValues::Typed(xltypeMulti);
+                list.val.array.lparray = cell;
+                list.val.array.rows = static_cast<uint16_t>(rows);
+                list.val.array.columns = 1;
+            }
+            for (size_t k = 0; k < entry.cells; ++k, ++cell) {
+                if (cell->xltype == xltypeStr) cell->val.str = const_cast<char*>(nextText());
+            }
+            lists_.push_back(list);
+            arguments[entry.argument].oper = &lists_.back();
         }
     }
-    if (cells.empty()) cells.push_back(ExcelValues::Typed(xltypeNil));
-    const int64_t rows = int64_t(cells.size());
-    return values.Array(rows, 1, std::move(cells));
-}
+
+    // Lets go of the storage of a long list once its call is done.
+    void Trim() {
+        if (cells_.capacity() > KeptCells || bytes_.capacity() > KeptBytes) {
+            Clear();
+            cells_.shrink_to_fit();
+            bytes_.shrink_to_fit();
+        }
+    }
+
+private:
+    static constexpr size_t NameEntry = SIZE_MAX;
+    static constexpr size_t KeptCells = 4096;
+    static constexpr size_t KeptBytes = 65536;
+    struct Entry {
+        size_t argument;
+        size_t cells;  // a list's, or NameEntry
+    };
+
+    std::vector<Entry> entries_;
+    std::vector<XLOPER> cells_;
+    std::string bytes_;
+    std::vector<XLOPER> lists_;
+};
+
+// The thread's CallCells for one call, or cells of its own while the thread's are in use:
+// a signal handler that Python runs while a call waits for the worksheet lock may call a
+// function itself.
+class CallCellsLease {
+public:
+    CallCellsLease() : cells_(threadsInUse_ ? &own_ : &threads_) {
+        if (cells_ == &threads_) threadsInUse_ = true;
+        cells_->Clear();
+    }
+    ~CallCellsLease() {
+        if (cells_ != &threads_) return;
+        threads_.Trim();
+        threadsInUse_ = false;
+    }
+    CallCellsLease(const CallCellsLease&) = delete;
+    CallCellsLease& operator=(const CallCellsLease&) = delete;
+
+    CallCells& operator*() { return *cells_; }
+    CallCells* operator->() { return cells_; }
+
+private:
+    static thread_local CallCells threads_;
+    static thread_local bool threadsInUse_;
+    CallCells own_;
+    CallCells* cells_;
+};
+
+thread_local CallCells CallCellsLease::threads_;
+thread_local bool CallCellsLease::threadsInUse_ = false;
 
 // Walks the elements of a shape in C order with a pointer into each of its arrays, each
 // of that shape or broadcast to it by its strides (a stride of 0 repeats an element), so
@@ -126,6 +245,10 @@ public:
         if (!mainThread_ || --countdown_ > 0) return false;
         countdown_ = ElementsBetweenClockReadings;
         const auto now = std::chrono::steady_clock::now();
+        if (!clockRead_) {  // the interval counts from here: a call of a few elements reads no clock
+            clockRead_ = true;
+            last_ = now;
+        }
         if (now - last_ < Interval) return false;
         last_ = now;
         return CheckNow();
@@ -149,12 +272,14 @@ private:
     bool knowsThread_ = false;
     bool mainThread_ = true;  // until known otherwise
     int countdown_ = ElementsBetweenClockReadings;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool clockRead_ = false;
+    std::chrono::steady_clock::time_point last_;
 };
 
 // Takes the worksheet lock, letting a Ctrl-C through while another thread holds it.
 // False when a handler raised.
 bool LockWorksheets(std::unique_lock<std::timed_mutex>& lock, Interrupts& interrupts) {
+    if (lock.try_lock()) return true;  // the usual case, without reading the clock for a deadline
     while (!lock.try_lock_for(Interrupts::Interval)) {
         if (interrupts.CheckNow()) return false;
     }
@@ -173,27 +298,37 @@ const FunctionBinding* BindingNamed(const std::string& function) {
     return binding;
 }
 
+// The function of that name, or a ValueError.
+const FunctionBinding& BindingOrRefusal(const std::string& function) {
+    const FunctionBinding* binding = BindingNamed(function);
+    if (binding == nullptr) throw py::value_error("no worksheet function " + function);
+    return *binding;
+}
+
 // The arguments of one function, converted once; the numbers that vary from element to
 // element are read from their arrays.
 struct Arguments {
     const FunctionBinding* binding = nullptr;
-    ExcelValues values;
-    std::vector<ArgumentValue> fixed;
+    CallCellsLease cells;
+    std::array<ArgumentValue, MaxArguments> fixed;
     std::vector<py::array> arrays;  // the numbers that vary, kept while read
     std::vector<size_t> varying;    // the argument of each of them
 
-    Arguments(const std::string& function, const py::list& given) : fixed(given.size()) {
-        binding = BindingNamed(function);
-        if (binding == nullptr) throw py::value_error("no worksheet function " + function);
-        const ArgumentList registered = binding->record->arguments;
-        if (static_cast<size_t>(registered.count) != given.size()) {
-            throw py::value_error(function + " takes " + std::to_string(registered.count) + " arguments");
+    // given: a list or a tuple.
+    Arguments(const FunctionBinding& function, py::handle sequence) : binding(&function) {
+        PyObject* const* given = PySequence_Fast_ITEMS(sequence.ptr());
+        const size_t count = size_t(PySequence_Fast_GET_SIZE(sequence.ptr()));
+        const FunctionRecord& record = *function.record;
+        const ArgumentList registered = record.arguments;
+        if (static_cast<size_t>(registered.count) != count) {
+            throw py::value_error(std::string(record.name) + " takes " + std::to_string(registered.count) +
+                                  " arguments");
         }
-        for (size_t k = 0; k < given.size(); ++k) {
+        for (size_t k = 0; k < count; ++k) {
             const py::handle argument = given[k];
             switch (registered[int(k)].type) {
                 case 'I': fixed[k].integer = argument.cast<int16_t>(); break;
-                case 'C': fixed[k].text = values.Name(CodePageName(argument.cast<py::str>())); break;
+                case 'C': cells->AddName(k, argument.cast<py::str>()); break;
                 case 'B':
                     if (py::isinstance<py::array>(argument)) {
                         arrays.push_back(py::reinterpret_borrow<py::array>(argument));
@@ -205,9 +340,10 @@ struct Arguments {
                         fixed[k].number = argument.cast<double>();
                     }
                     break;
-                case 'R': fixed[k].oper = values.Keep(Column(argument.cast<py::list>(), values)); break;
+                case 'R': cells->AddList(k, argument.cast<py::list>()); break;
             }
         }
+        cells->Finish(fixed.data());
     }
 };
 
@@ -232,8 +368,9 @@ struct Failure {
 bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, double* values,
                       py::ssize_t count, bool nanOnError, Interrupts& interrupts, Failure& failure) {
     const FunctionRecord& function = *arguments.binding->record;
-    PreparedCall prepared;
-    const bool isPrepared = Prepare(function, arguments.fixed.data(), &prepared);
+    // A single element is its export's call: the prepared form would give the same.
+    std::optional<PreparedCall> prepared;
+    if (count > 1 && !Prepare(function, arguments.fixed.data(), &prepared.emplace())) prepared.reset();
     for (py::ssize_t i = 0; i < count; ++i, walk.Next()) {
         if (interrupts.Raised()) return false;
         if (masked && *walk.At(arguments.arrays.size()) != 0) {
@@ -242,7 +379,7 @@ bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, do
         }
         TakeNumbers(arguments, walk);
         const LPXLOPER result =
-            isPrepared ? CallPrepared(prepared, arguments.fixed.data()) : arguments.binding->invoke(arguments.fixed.data());
+            prepared ? CallPrepared(*prepared, arguments.fixed.data()) : arguments.binding->invoke(arguments.fixed.data());
         if (result->xltype == xltypeNum) {
             values[i] = result->val.num;
             continue;
@@ -256,14 +393,18 @@ bool EvaluateElements(Arguments& arguments, BroadcastWalk& walk, bool masked, do
     return true;
 }
 
+// The values of a call over a shape: a C-ordered array of it, or a float for the shape ().
+struct Evaluated {
+    py::object values;
+    Failure failure;
+};
+
 // Calls the function once for every element of the shape, or once for the shape (): the
 // numbers that vary are float64 arrays of that shape, broadcast by their strides; masked,
 // when not None, is an array of bools of that shape, true where an element is not to be
-// evaluated (its value is NaN). Returns the values in a C-ordered array of the shape (a
-// float for the shape ()) and the failure as (flat index, text, class name), or None.
-py::tuple Evaluate(const std::string& function, const py::list& given, const std::vector<py::ssize_t>& shape,
-                   const py::object& masked, bool nanOnError) {
-    Arguments arguments(function, given);
+// evaluated (its value is NaN).
+Evaluated EvaluateOver(Arguments& arguments, const std::vector<py::ssize_t>& shape, const py::object& masked,
+                       bool nanOnError) {
     BroadcastWalk walk(shape);
     for (const py::array& array : arguments.arrays) walk.Add(array);
     py::array mask;  // the walk's last place
@@ -294,17 +435,25 @@ py::tuple Evaluate(const std::string& function, const py::list& given, const std
                       !EvaluateElements(arguments, walk, !masked.is_none(), values, count, nanOnError, interrupts, failure);
     }
     if (interrupted) throw py::error_already_set();
-    const py::object result = single ? py::object(py::float_(value)) : out;
-    if (failure.index < 0) return py::make_tuple(result, py::none());
-    return py::make_tuple(result, py::make_tuple(failure.index, Utf8Of(failure.text),
-                                              FailureClassOf(*arguments.binding->record, failure.text)));
+    return {single ? py::object(py::float_(value)) : out, failure};
+}
+
+// EvaluateOver the function of that name: the values, and the failure as (flat index,
+// text, class name), or None.
+py::tuple Evaluate(const std::string& function, const py::list& given, const std::vector<py::ssize_t>& shape,
+                   const py::object& masked, bool nanOnError) {
+    Arguments arguments(BindingOrRefusal(function), given);
+    const Evaluated evaluated = EvaluateOver(arguments, shape, masked, nanOnError);
+    const Failure& failure = evaluated.failure;
+    if (failure.index < 0) return py::make_tuple(evaluated.values, py::none());
+    return py::make_tuple(evaluated.values, py::make_tuple(failure.index, Utf8Of(failure.text),
+                                                        FailureClassOf(*arguments.binding->record, failure.text)));
 }
 
 // A function whose result is a row (Element, Substance) or an array (Equilibrium):
 // ("row", cells, row by row) or ("text", text, class name). The cells are a list, or a
 // float64 ndarray for a function whose array takes a list's shape (every cell a number).
-py::tuple EvaluateRow(const std::string& function, const py::list& given) {
-    Arguments arguments(function, given);
+py::tuple EvaluateRowOf(Arguments& arguments) {
     XLOPER copy{};  // the result record and the cells of a row, copied before the next call
     std::vector<XLOPER> cells;
     std::vector<std::string> texts;
@@ -320,8 +469,9 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
             if (copy.xltype == xltypeMulti) {
                 cells.assign(copy.val.array.lparray,
                              copy.val.array.lparray + copy.val.array.rows * copy.val.array.columns);
-                texts.reserve(cells.size());
-                for (const XLOPER& cell : cells) texts.push_back(cell.xltype == xltypeStr ? CountedText(cell.val.str) : "");
+                for (const XLOPER& cell : cells) {  // the texts among them, in their order
+                    if (cell.xltype == xltypeStr) texts.push_back(CountedText(cell.val.str));
+                }
             }
         }
     }
@@ -339,14 +489,20 @@ py::tuple EvaluateRow(const std::string& function, const py::list& given) {
         return py::make_tuple("row", numbers);
     }
     py::list row;
-    for (size_t k = 0; k < cells.size(); ++k) {
-        if (cells[k].xltype == xltypeNum) {
-            row.append(cells[k].val.num);
+    size_t text = 0;
+    for (const XLOPER& cell : cells) {
+        if (cell.xltype == xltypeNum) {
+            row.append(cell.val.num);
         } else {
-            row.append(Utf8Of(texts[k]));
+            row.append(Utf8Of(cell.xltype == xltypeStr ? texts[text++] : ""));
         }
     }
     return py::make_tuple("row", row);
+}
+
+py::tuple EvaluateRow(const std::string& function, const py::list& given) {
+    Arguments arguments(BindingOrRefusal(function), given);
+    return EvaluateRowOf(arguments);
 }
 
 // Whether a list holds only what kelvaran's checks pass as it is, so that they can be
@@ -376,6 +532,60 @@ bool PlainNumbers(py::handle list) {
         }
     }
     return true;
+}
+
+// Whether a value is one that kelvaran's checks give on as it is, for an argument of the
+// registration letter (and a list of cells of the letter): a str itself; an int itself
+// within 16 bits; a float itself, or an int itself that a double holds; a list of such
+// names or numbers.
+bool PlainValue(const ArgumentRecord& argument, PyObject* value) {
+    switch (argument.type) {
+        case 'C': return PyUnicode_CheckExact(value);
+        case 'I': {
+            if (!PyLong_CheckExact(value)) return false;
+            int overflow = 0;
+            const long integer = PyLong_AsLongAndOverflow(value, &overflow);
+            return overflow == 0 && integer >= INT16_MIN && integer <= INT16_MAX;
+        }
+        case 'B':
+            if (PyFloat_CheckExact(value)) return true;
+            if (!PyLong_CheckExact(value)) return false;
+            PyLong_AsDouble(value);  // beyond a double, float() raises; the checks say so
+            if (!PyErr_Occurred()) return true;
+            PyErr_Clear();
+            return false;
+        case 'R': return argument.cells == 'C' ? PlainNames(value) : PlainNumbers(value);
+    }
+    return false;
+}
+
+// A call of the Python function of the function at that place of the table, with the
+// values of its parameters and its errors ("raise" or "nan"), when every value is one
+// that kelvaran's checks give on as they are (PlainValue): what kelvaran makes of
+// Evaluate's or EvaluateRow's answer, without the checks. A function that gives one
+// number gives a float (NaN for a text under "nan", unless the name is not found), or the
+// failure to raise as (text, class name); one that gives a row or an array gives what
+// EvaluateRow gives. None, and nothing evaluated, for any other value or errors.
+py::object EvaluatePlain(size_t place, const py::tuple& values, py::handle errors) {
+    if (place >= FunctionBindings.size()) throw py::value_error("no worksheet function at " + std::to_string(place));
+    const FunctionBinding& binding = FunctionBindings[place];
+    const FunctionRecord& record = *binding.record;
+    if (!PyUnicode_CheckExact(errors.ptr())) return py::none();
+    const bool nanOnError = PyUnicode_CompareWithASCIIString(errors.ptr(), "nan") == 0;
+    if (!nanOnError && PyUnicode_CompareWithASCIIString(errors.ptr(), "raise") != 0) return py::none();
+    if (values.size() != size_t(record.arguments.count)) return py::none();
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (!PlainValue(record.arguments[int(k)], PyTuple_GET_ITEM(values.ptr(), Py_ssize_t(k)))) return py::none();
+    }
+    Arguments arguments(binding, values);
+    if (record.row != nullptr || record.shapeOf >= 0) return EvaluateRowOf(arguments);
+    static const std::vector<py::ssize_t> single;
+    const Evaluated evaluated = EvaluateOver(arguments, single, py::none(), nanOnError);
+    const Failure& failure = evaluated.failure;
+    if (failure.index < 0) return evaluated.values;
+    const char* failureClass = FailureClassOf(record, failure.text);
+    if (nanOnError && std::string(failureClass) != "NotFound") return evaluated.values;
+    return py::make_tuple(Utf8Of(failure.text), failureClass);
 }
 
 // Every substance in table order: (index, formula, common name, phase, weight, heat of
@@ -457,6 +667,7 @@ PYBIND11_MODULE(_kelvaran, module) {
     module.def("evaluate", &Evaluate, py::arg("function"), py::arg("arguments"), py::arg("shape"), py::arg("masked"),
                py::arg("nan_on_error"));
     module.def("evaluate_row", &EvaluateRow, py::arg("function"), py::arg("arguments"));
+    module.def("evaluate_plain", &EvaluatePlain, py::arg("place"), py::arg("values"), py::arg("errors"));
     module.def("plain_names", &PlainNames, py::arg("names"));
     module.def("plain_numbers", &PlainNumbers, py::arg("numbers"));
     module.def("catalogue", &Catalogue);

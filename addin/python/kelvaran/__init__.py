@@ -240,12 +240,22 @@ def _call(record, values, errors):
         return _evaluate(excel, arguments, varying, errors)
     for (place, python), value in varying.items():
         arguments[place] = _number(value, python)
-    result = _kelvaran.evaluate_row(excel, arguments)
+    return _row_result(record, _kelvaran.evaluate_row(excel, arguments))
+
+
+def _row_result(record, result):
+    """What a function that gives a row or an array returns for evaluate_row's answer."""
+    excel, row = record[0], record[5]
     if result[0] == "text":
         raise _ERRORS[result[2]](result[1])
     if excel in _ARRAYS:  # a number per cell of a list: an ndarray already, unless a cell is not a number
         return result[1] if type(result[1]) is np.ndarray else np.array(result[1], dtype=np.float64)
     return _ROWS[excel](*(int(x) if ":int" in field else x for x, field in zip(result[1], row.split())))
+
+
+def _failed(failure):
+    """Raises the failure of a single number that evaluate_plain gives: (text, class name)."""
+    raise _ERRORS[failure[1]](failure[0], None)
 
 
 def _raises(parameters, classes, messages, varies):
@@ -314,9 +324,11 @@ def _docstring(record):
     return "\n".join(lines)
 
 
-def _define(record):
-    """The Python function of a worksheet function, with its parameters' names and
-    defaults; a function that gives a row also gets the named tuple of its cells."""
+def _define(place, record):
+    """The Python function of a worksheet function (at that place of the table), with its
+    parameters' names and defaults; a function that gives a row also gets the named tuple
+    of its cells. It calls the function straight away when evaluate_plain takes its values
+    as they are, else through _call's checks."""
     excel, python, help_, parameters, _, row = record
     signature = [p[3] if p[4] is None else "%s=%s" % (p[3], p[4]) for p in parameters]
     errors = '"raise"'
@@ -326,10 +338,18 @@ def _define(record):
     if row is not None:
         _ROWS[excel] = collections.namedtuple(excel, [field.split(":")[0] for field in row.split()])
         _ROWS[excel].__doc__ = help_[0].upper() + help_[1:] + "."
-    namespace = {"_call": _call, "_record": record, "REFERENCE_PRESSURE": REFERENCE_PRESSURE}
+    namespace = {"_call": _call, "_record": record, "_place": place, "_plain": _kelvaran.evaluate_plain,
+                 "_failed": _failed, "_row_result": _row_result, "REFERENCE_PRESSURE": REFERENCE_PRESSURE}
     values = "".join(p[3] + ", " for p in parameters)
-    exec("def %s(%s):\n    return _call(_record, (%s), %s)\n" % (python, ", ".join(signature), values, errors),
-         namespace)
+    if row is None and excel not in _ARRAYS:
+        body = ("    value = _plain(_place, (%s), %s)\n"
+                "    if type(value) is float:\n"
+                "        return value\n"
+                "    return _call(_record, (%s), %s) if value is None else _failed(value)\n")
+    else:
+        body = ("    result = _plain(_place, (%s), %s)\n"
+                "    return _call(_record, (%s), %s) if result is None else _row_result(_record, result)\n")
+    exec("def %s(%s):\n" % (python, ", ".join(signature)) + body % (values, errors, values, errors), namespace)
     function = namespace[python]
     function.__doc__ = _docstring(record)
     function.__module__ = __name__
@@ -339,7 +359,7 @@ def _define(record):
 _ROWS = {}  # the named tuple of each function that gives a row, by its Excel name
 _ARRAYS = _kelvaran.array_results()  # the place of the list whose shape a function's array takes
 _MESSAGES = _kelvaran.function_messages()  # the texts of each function, by its Excel name
-_FUNCTIONS = [_define(record) for record in _kelvaran.functions()]
+_FUNCTIONS = [_define(place, record) for place, record in enumerate(_kelvaran.functions())]
 globals().update({function.__name__: function for function in _FUNCTIONS})
 globals().update(_ROWS)
 

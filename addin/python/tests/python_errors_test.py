@@ -314,6 +314,67 @@ class Arrays(unittest.TestCase):
             self.assertTrue(np.array_equal(got[name], alone[name]), name)
 
 
+class Name(str):
+    """A name that is no str itself: it goes through the module's checks."""
+
+
+def checked(value):
+    """The same value in a form the module's checks convert, where a plain one goes
+    straight to the call: a str of another class, numpy numbers, tuples."""
+    if isinstance(value, str):
+        return Name(value)
+    if isinstance(value, list):
+        return tuple(checked(x) for x in value)
+    return np.float64(value) if isinstance(value, float) else np.int16(value)
+
+
+def outcome(call):
+    try:
+        result = call()
+    except Exception as error:  # the kind and the text are the outcome
+        return type(error), str(error)
+    return type(result), repr(result.tolist() if isinstance(result, np.ndarray) else result)
+
+
+class PlainAndCheckedValues(unittest.TestCase):
+    AIR = (["N2", "O2", "NO", "N", "O"], [0.79, 0.21, 0, 0, 0])
+    # (function, its values, its keywords): results and failures of every kind of function.
+    CALLS = [
+        (k.enthalpy, ["H2O", 1000.0], {}), (k.enthalpy, ["H2O", 100.0], {}),
+        (k.enthalpy, ["H2O", 100.0], {"errors": "nan"}), (k.enthalpy, ["Xyz", 300.0], {"errors": "nan"}),
+        (k.entropy, ["N2", 1000, 50.0], {}), (k.molecular_weight, ["Wasser\u540d"], {}),
+        (k.mixture_weight, [["N2", "O2"], [0.79, 0.21]], {}), (k.mixture_weight, [["N2", "O2"], [1, -1]], {}),
+        (k.mixture_entropy, [["N2", "O2"], [1, 1], 300.0, 0.0], {"errors": "nan"}),
+        (k.mixture_temperature_from_enthalpy, [["N2", "O2"], [1, 1], 1e6], {}),
+        (k.element, [26], {}), (k.element, [119], {}), (k.substance, [5], {}),
+        (k.equilibrium, [*AIR, 3000.0], {}), (k.equilibrium, [["H2O(L)", "OH"], [1, 0], 3000.0], {}),
+        (k.equilibrium_temperature, [*AIR, 300.0], {}), (k.equilibrium_temperature, [*AIR, 1e5], {"errors": "nan"}),
+    ]
+
+    def test_checked_values_give_what_plain_ones_give(self):
+        for function, values, keywords in self.CALLS:
+            with self.subTest(function=function.__name__, values=values, keywords=keywords):
+                plain = outcome(lambda: function(*values, **keywords))
+                self.assertEqual(outcome(lambda: function(*map(checked, values), **keywords)), plain)
+
+    def test_threads_calling_with_plain_lists_get_their_own_results(self):
+        mixtures = [(["N2", "O2"], [0.79, 0.21]), (["CH4", "H2O", "CO2"], [1, 2, 1]), (["Ar"] * 40, [1.0] * 40)]
+        alone = [k.mixture_enthalpy(names, x, 1000.0) for names, x in mixtures]
+        wrong = []
+
+        def work(j):
+            for _ in range(2000):
+                if k.mixture_enthalpy(*mixtures[j], 1000.0) != alone[j]:
+                    wrong.append(j)
+
+        threads = [threading.Thread(target=work, args=(j,)) for j in range(len(mixtures))]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(wrong, [])
+
+
 class Records(unittest.TestCase):
     def test_element_and_substance_are_named_tuples(self):
         self.assertEqual(k.element(26), k.Element("Iron", "Fe", 55.8452))
