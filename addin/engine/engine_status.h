@@ -16,6 +16,7 @@ enum StatusCode : int32_t {
     StatusNotConverged = 9,       // equilibrium: no solution within the fixed number of iterations
     StatusMolesNotFinite = 10,    // equilibrium: a starting amount is infinite or not a number
     StatusTooManySpecies = 11,    // equilibrium: more species or elements than a problem holds
+    StatusResultOutOfRange = 12,  // equilibrium: amounts too large for a double (moles near 1e308)
 };
 
 struct EngineStatusRecord {

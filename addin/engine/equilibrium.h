@@ -14,7 +14,8 @@
 // the list, and for AdiabaticFlameTemperature of every species with moles above 0
 // (StatusTemperatureOutOfRange). A condensed species without data at the temperature
 // cannot exist there and is 0. Then StatusNotConverged when the iteration does not
-// settle within its fixed number of steps. EngineStatus.member is the failing name's
+// settle within its fixed number of steps, and StatusResultOutOfRange (member 0) when the
+// amounts it settles on sum past the largest double (starting moles near 1e308). EngineStatus.member is the failing name's
 // position.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "equilibrium_solver.h"
 
+#include <cmath>
+
 #include "elementary_functions.h"
 #include "engine_status.h"
 #include "equilibrium_iteration.h"
@@ -69,7 +71,11 @@ EquilibriumResult Solve(EquilibriumIteration* s, EquilibriumState* state) {
     PlaceCondensedReactants(s);
     if (!PlaceCondensedCarriers(s, &member)) return Failure(StatusTemperatureOutOfRange, member);
     const EquilibriumResult result = Iterate(s);
-    if (result.status == StatusOk) Report(*s, state);
+    if (result.status != StatusOk) return result;
+    Report(*s, state);
+    // Starting moles near the largest double can settle on amounts whose sum overflows:
+    // there are no fractions, and no temperature, to give.
+    if (!std::isfinite(state->total) || !std::isfinite(state->temperature)) return Failure(StatusResultOutOfRange, 0);
     return result;
 }
 

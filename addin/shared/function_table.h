@@ -122,7 +122,8 @@ inline constexpr ArgumentRecord ReactantTemperature{'B', "temperature", "tempera
 
 // What the engine's statuses of an equilibrium become, in the order of its checks.
 #define KELVARAN_EQUILIBRIUM_STATUSES \
-    MolesNotFinite, NegativeMoles, NotFound, TooManySpecies, NoElements, MemberTemperatureOutOfRange, NotConverged
+    MolesNotFinite, NegativeMoles, NotFound, TooManySpecies, NoElements, MemberTemperatureOutOfRange, NotConverged, \
+        ResultOutOfRange
 
 inline constexpr FunctionRecord FunctionTable[] = {
     {"Element", "element", "name, symbol and atomic weight [g/mol] of an element",

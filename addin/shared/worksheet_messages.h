@@ -61,7 +61,8 @@ constexpr const char* FailureClasses[] = {"NotFound", "OutOfRange", "BadMixture"
             "no temperature of the name's intervals (for mixtures, of the members' common range) gives the entropy "              \
             "at the pressure", OutOfRangeError)                                                                                   \
     MESSAGE(ResultOutOfRange, "result out of range",                                                                              \
-            "the result is no finite number: mole fractions so large (near 1e308) that their sums overflow", OutOfRangeError)     \
+            "the result is no finite number: mole fractions (or an equilibrium's starting moles) so large (near 1e308) "          \
+            "that their sums overflow", OutOfRangeError)                                                                          \
     MESSAGE(MolesNotFinite, "moles[%s] not finite", "the member's starting moles are infinite or not a number",                   \
             BadMixtureError)                                                                                                      \
     MESSAGE(NegativeMoles, "moles[%s]<0", "the member's starting moles are negative", BadMixtureError)                            \

@@ -115,8 +115,9 @@ LPXLOPER EquilibriumFailure(const char* const* names) {
         case StatusTooManySpecies: return TextResult("%s", MessageText(TooManySpecies));
         case StatusNoElements: return TextResult("%s", MessageText(NoElements));
         case StatusTemperatureOutOfRange: return TextResult(MessageText(MemberTemperatureOutOfRange), member);
+        case StatusResultOutOfRange: return TextResult("%s", MessageText(ResultOutOfRange));
     }
-    return TextResult("%s", MessageText(NotConverged));  // StatusNotConverged, the last of the engine's
+    return TextResult("%s", MessageText(NotConverged));  // StatusNotConverged
 }
 
 LPXLOPER ElementRow(const ElementRecord& element) {

@@ -388,4 +388,17 @@ TEST(Equilibrium, AnswersHostileInputsWithAStatus) {
     EXPECT_EQ(EngineStatus.code, StatusOk);
 }
 
+// Starting moles near the largest double, found by the fuzzer: the amounts the iteration
+// settles on sum past it, and that says so rather than giving fractions of no number.
+TEST(Equilibrium, AmountsPastTheLargestDoubleAreNoResult) {
+    const Problem huge({"O2", "CH4", "Cl", "Cl", "CO2", "CH3OH(L)", "O", "C2H6", "n2", "O+", "e-", "C3H8", "AlO",
+                        "CO2", "C3H8", "CH4", "NO+", "NO+"},
+                       {6.0527038721738791, 0, 0, 0, 0, 0, 9.999999999999984, 0, 3.2853860294117654,
+                        1.9643731202995827e-225, 3.3549778587664609e+307, 0, 0, 0, 0.039215686694518026,
+                        1.2548834341669493, 4.901960784313725, 4.9087009803921564});
+    const std::vector<double> x = huge.Fractions(786.52343662688406, 504.59892163002871);
+    EXPECT_EQ(EngineStatus.code, StatusResultOutOfRange);
+    for (double fraction : x) EXPECT_EQ(fraction, NoValue);
+}
+
 }  // namespace
