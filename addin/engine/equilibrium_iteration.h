@@ -27,8 +27,6 @@ struct EquilibriumIteration {
     double gibbs[MaxEquilibriumSpecies];     // G°/RT
     double enthalpy[MaxEquilibriumSpecies];  // H°/RT
     double heat[MaxEquilibriumSpecies];      // Cp°/R
-    const SpeciesInterval* interval[MaxEquilibriumSpecies];  // the data's interval at the temperature
-    bool crossed;  // some gas went to another interval of its data since the last step was judged
     double logTotal;                         // ln n, the gas total: the sum of the gases
 
     int32_t condensedCount;
@@ -43,7 +41,6 @@ struct EquilibriumIteration {
     double potential[MaxEquilibriumElements];  // the last step's element potentials, -lambda/RT
     int32_t steps;
     double lastChange;           // the last step's change of the amounts, as the convergence test weighs it
-    double sizes[2];             // the last two steps' sizes, as the end foretold by them weighs them; 0 where not smooth
     double lastTemperatureStep;  // the last step's change of ln T
     int32_t clampedAt;  // the bound (-1 lowest, 1 highest) the last step held the temperature at, else 0
 };

@@ -30,7 +30,6 @@ void StartIteration(EquilibriumIteration* s) {
             s->emptySteps[c] = 0;
             s->condensedAmount[c] = 0;
         } else {
-            s->interval[s->gasCount] = nullptr;
             s->gas[s->gasCount++] = i;
         }
     }
@@ -40,8 +39,6 @@ void StartIteration(EquilibriumIteration* s) {
     for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = 0;
     s->steps = 0;
     s->lastChange = 1;
-    s->sizes[0] = s->sizes[1] = 0;
-    s->crossed = false;
     s->lastTemperatureStep = 0;
     s->clampedAt = 0;
 }
@@ -56,8 +53,6 @@ bool EvaluateAt(EquilibriumIteration* s, double temperature, int32_t* member) {
             *member = s->gas[k];
             return false;
         }
-        s->crossed = s->crossed || r != s->interval[k];
-        s->interval[k] = r;
         const StandardTerms t = RecordStandardTerms(*r, powers);
         s->gibbs[k] = t.enthalpy - t.entropy;
         s->enthalpy[k] = t.enthalpy;

@@ -26,10 +26,7 @@ struct EquilibriumOptions {
     // balance holds to this fraction of the element moles, and the logarithm of the
     // temperature changes by no more than this or, where the flame lies in the gap at a
     // junction of two intervals of the data, goes back and forth across it by less than
-    // 1e-6. Or, among gases alone on the same intervals of their data, where Newton's
-    // steps shrink with the square of the error, when three undamped steps in a row, the
-    // last at most 1e-4 in every gas's change of logarithm, in ln n, ln T and the balance,
-    // shrink so that the next would be within this in all of them.
+    // 1e-6.
     double tolerance = 1e-11;
 };
 

@@ -11,7 +11,6 @@ constexpr double ScalingAbove = 0.1;        // a step that changes the amounts m
 constexpr double RelativeBelow = 1e-6;      // after a step that changes them less, the potentials' change is solved for
 constexpr int32_t KeepPhasesFor = 6;        // the first steps, too rough to let a phase leave
 constexpr int32_t EmptyStepsToLeave = 3;    // steps in a row a condensed species may end below 0 before it leaves
-constexpr double QuadraticBelow = 1e-4;     // a step's largest change below which the next may be foretold
 constexpr double JunctionGap = 1e-6;        // ln T: the widest gap between intervals a flame may settle in
 
 double Magnitude(double v) {
@@ -134,17 +133,16 @@ double Assemble(const EquilibriumIteration& s, const Layout& layout, const doubl
 // solution it solves for the change of the potentials: where the equations leave a
 // direction free (two elements that only trace species tell apart, as carbon and oxygen
 // in carbon dioxide alone), the potentials keep their values instead of jumping to
-// arbitrary ones. Returns whether every unknown was determined.
-bool Solve(EquilibriumIteration* s, DenseSystem* m, double* x) {
+// arbitrary ones.
+void Solve(EquilibriumIteration* s, DenseSystem* m, double* x) {
     const bool relative = s->lastChange < RelativeBelow;
     if (relative) {
         for (int32_t i = 0; i < m->size; ++i) {
             for (int32_t e = 0; e < s->elements; ++e) m->b[i] -= m->a[i][e] * s->potential[e];
         }
     }
-    const int32_t rank = SolveDense(m, x);
+    SolveDense(m, x);
     for (int32_t e = 0; e < s->elements; ++e) s->potential[e] = x[e] += relative ? s->potential[e] : 0;
-    return rank == m->size;
 }
 
 // The damping of Gordon and McBride: a major gas rises by at most e^2 and ln T and ln n
@@ -230,34 +228,6 @@ bool UpdateTemperature(EquilibriumIteration* s, double change) {
     return beyond;
 }
 
-// Newton's steps shrink with the square of the error where the equations are smooth:
-// among gases alone (a phase that enters, leaves or is held breaks it off), on the same
-// intervals of the data (a flame at their junction goes back and forth across it), with
-// every unknown determined. Their size is the largest change of any gas's logarithm, a trace
-// counting as a major one (a trace far below its amount rises by a factor e a step, which
-// a weighted change hides until the majors have settled), of ln n and ln T, and the
-// element balance. Three undamped steps in a row, the last at most QuadraticBelow, each
-// the square of the one before times much the same factor, say that the next step would
-// be that factor times the last one's square: within the tolerance, the amounts already
-// stand where it would leave them.
-bool SettlesNext(EquilibriumIteration* s, double size, double lambda, bool held, bool determined) {
-    bool smooth = determined && !held && lambda == 1 && !s->crossed;
-    s->crossed = false;
-    for (int32_t c = 0; c < s->condensedCount && smooth; ++c) smooth = !s->present[c];
-    const double first = s->sizes[0], second = s->sizes[1];
-    s->sizes[0] = second;
-    s->sizes[1] = smooth ? size : 0;  // 0: no evidence
-    if (!smooth || !(first > 0 && second > 0) || size > QuadraticBelow || !(size < second && second < first)) {
-        return false;
-    }
-    // A linear convergence by a ratio r gives a second factor 1/r times the first: only
-    // where it is at most twice the first, as the square's rule has it the same, is the
-    // next step foretold by it; a slow linear one (r of 1/2 and more) must then come
-    // within the tolerance by itself.
-    const double earlier = second / (first * first), later = size / (second * second);
-    return later <= 2 * earlier && Larger(earlier, later) * size * size <= s->options->tolerance;
-}
-
 }  // namespace
 
 StepOutcome TakeStep(EquilibriumIteration* s) {
@@ -269,7 +239,7 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     DenseSystem m;
     const double balance = Assemble(*s, layout, mu, residual, &m);
     double x[MaxDenseUnknowns];
-    const bool determined = Solve(s, &m, x);
+    Solve(s, &m, x);
     const double dTotal = layout.total >= 0 ? x[layout.total] : 0;
     const double dT = layout.temperature >= 0 ? x[layout.temperature] : 0;
 
@@ -288,10 +258,9 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
     for (int32_t k = 0; k < s->gasCount; ++k) total += s->amount[k];
     for (int32_t c = 0; c < s->condensedCount; ++c) total += s->condensedAmount[c];
     // Dividing by the total keeps the order of the changes, so the largest is divided alone.
-    double largestGasChange = 0, largestLogChange = 0;
+    double largestGasChange = 0;
     for (int32_t k = 0; k < s->gasCount; ++k) {
         const double before = s->amount[k];
-        largestLogChange = Larger(largestLogChange, Magnitude(dLog[k]));
         s->logAmount[k] += lambda * dLog[k];
         s->amount[k] = Exponential(s->logAmount[k]);
         largestGasChange = Larger(largestGasChange, Larger(s->amount[k], before) * Magnitude(dLog[k]));
@@ -309,9 +278,7 @@ StepOutcome TakeStep(EquilibriumIteration* s) {
                          (Magnitude(dT) <= JunctionGap && dT * s->lastTemperatureStep < 0);
     s->lastTemperatureStep = dT;
     s->lastChange = change;
-    const double tolerance = s->options->tolerance;
-    const bool converged = !held && lambda == 1 && settled && change <= tolerance && balance <= tolerance;
-    const double size = Larger(Larger(largestLogChange, Magnitude(dTotal)), Larger(Magnitude(dT), balance));
-    const bool foretold = SettlesNext(s, size, lambda, held, determined);
-    return converged || foretold ? StepConverged : StepTaken;
+    const bool converged = !held && lambda == 1 && settled && change <= s->options->tolerance &&
+                           balance <= s->options->tolerance;
+    return converged ? StepConverged : StepTaken;
 }
